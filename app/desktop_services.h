@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <Qt>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// A top-level window of the desktop as the single-instance test sees it.
+struct TopLevelWindow {
+    QString title;          // its first 127 characters
+    bool hasOwner = false;  // an owned window (a dialog, a transient) is skipped
+    bool isOwn = false;     // created by this very process
+};
+
+// What the mail program is handed: one recipient, a subject, a body whose
+// lines are joined by CR LF, and at most one attachment.
+struct MailMessage {
+    QString recipient;
+    QString subject;
+    QString body;
+    std::optional<QString> attachment;
+};
+
+// Every call the program's windows make into the desktop goes through here:
+// the real implementation talks to the X server, GIO and xdg-utils, tests put
+// a recording stand-in in its place.
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // Hands a web address or a full document path to the desktop's registered
+    // handler. Above 32: accepted; 32 or less: refused. Never waits for the
+    // handler. The show mode (0 hidden, 3 maximized) is advisory.
+    virtual int shellOpen(const QString &target, int showMode) = 0;
+
+    virtual void errorBox(const QString &text) = 0;
+    virtual void informationBox(const QString &text) = 0;
+    virtual void plainBox(const QString &text) = 0;  // captioned with the application title
+    virtual void beep() = 0;
+
+    virtual void setClipboardText(const QString &text) = 0;
+
+    // The file-open dialog: the chosen file's full path, or nothing when cancelled.
+    virtual std::optional<QString> pickFile(QWidget *owner) = 0;
+
+    virtual QList<TopLevelWindow> topLevelWindows() = 0;
+
+    // Moves the window with the pointer while the button that went down stays held.
+    virtual void moveWindow(QWidget *window, Qt::MouseButton button) = 0;
+
+    // Shows a secondary window modally and returns when it is closed.
+    virtual void showModal(QDialog &window) = 0;
+
+    // Ends the process at once with exit code 0.
+    [[noreturn]] virtual void halt() = 0;
+
+    // A failure that a handler could not complete: shown in a box captioned
+    // with the application title, with the error icon; the program goes on.
+    virtual void reportError(const QString &message) = 0;
+
+    // Hands a message to the reader's mail program for composing.
+    // 0: handed over; anything else: failure.
+    virtual int sendMail(const MailMessage &message) = 0;
+};
