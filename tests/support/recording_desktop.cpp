@@ -1,0 +1,134 @@
+#include "recording_desktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+QString handlerName(RecordingDesktop::Handler handler)
+{
+    switch (handler) {
+    case RecordingDesktop::Browser: return QStringLiteral("browser");
+    case RecordingDesktop::WordProcessor: return QStringLiteral("writer");
+    case RecordingDesktop::MailComposer: return QStringLiteral("mail");
+    default: return QStringLiteral("none");
+    }
+}
+
+void writeFile(const QString &path, const QByteArray &content, bool executable = false)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(content);
+    file.close();
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+}  // namespace
+
+RecordingDesktop::RecordingDesktop(int handlers)
+{
+    QDir root(dir_.path());
+    for (const char *sub : {"config", "data/applications", "system", "records/browser",
+                            "records/writer", "records/mail", "home", "runtime"})
+        root.mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(root.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The MIME database tells a document's type; nothing else of the system's is seen.
+    QFile::link(QStringLiteral("/usr/share/mime"), root.filePath("system/mime"));
+
+    writeFile(root.filePath("config/mimeapps.list"), "[Default Applications]\n");
+    if (handlers & Browser)
+        writeHandler(Browser, "livorada-test-browser", "%u",
+                     {"x-scheme-handler/http", "x-scheme-handler/https", "text/html"});
+    if (handlers & WordProcessor)
+        writeHandler(WordProcessor, "livorada-test-writer", "%f",
+                     {"application/vnd.openxmlformats-officedocument.wordprocessingml.document"});
+    if (handlers & MailComposer)
+        writeHandler(MailComposer, "livorada-test-mail", "%u", {"x-scheme-handler/mailto"});
+}
+
+void RecordingDesktop::writeHandler(Handler handler, const QString &id, const QString &fieldCode,
+                                    const QStringList &types)
+{
+    QDir root(dir_.path());
+    // Each start writes its arguments, separated by NUL bytes, to a file of its own.
+    const QString recorder = root.filePath("data/" + id);
+    writeFile(recorder,
+              "#!/bin/sh\n"
+              "out=\"" + recordFolder(handler).toUtf8() + "/$(date +%s%N).$$\"\n"
+              "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n",
+              true);
+    writeFile(root.filePath("data/applications/" + id + ".desktop"),
+              "[Desktop Entry]\nType=Application\nName=" + id.toUtf8() + "\nExec=" + recorder.toUtf8()
+                  + " " + fieldCode.toUtf8() + "\nMimeType=" + types.join(';').toUtf8() + ";\n");
+    QFile list(root.filePath("config/mimeapps.list"));
+    list.open(QIODevice::Append);
+    for (const QString &type : types)
+        list.write((type + "=" + id + ".desktop\n").toUtf8());
+}
+
+QString RecordingDesktop::recordFolder(Handler handler) const
+{
+    return QDir(dir_.path()).filePath("records/" + handlerName(handler));
+}
+
+QProcessEnvironment RecordingDesktop::environment() const
+{
+    QDir root(dir_.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", root.filePath("home"));
+    env.insert("XDG_CONFIG_HOME", root.filePath("config"));
+    env.insert("XDG_DATA_HOME", root.filePath("data"));
+    env.insert("XDG_DATA_DIRS", root.filePath("system"));
+    env.insert("XDG_CONFIG_DIRS", root.filePath("system"));
+    env.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
+    env.insert("XDG_CACHE_HOME", root.filePath("home/.cache"));
+    // A plain desktop: the launchers use the generic, freedesktop way.
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "BROWSER", "DBUS_SESSION_BUS_ADDRESS"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+void RecordingDesktop::applyToThisProcess() const
+{
+    const QProcessEnvironment env = environment();
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "BROWSER", "DBUS_SESSION_BUS_ADDRESS"})
+        qunsetenv(name);
+    for (const QString &key : env.keys())
+        qputenv(key.toLocal8Bit().constData(), env.value(key).toLocal8Bit());
+}
+
+QList<QStringList> RecordingDesktop::received(Handler handler) const
+{
+    QList<QStringList> launches;
+    QDir records(recordFolder(handler));
+    for (const QString &name : records.entryList({"*"}, QDir::Files, QDir::Name)) {
+        if (name.endsWith(".tmp"))
+            continue;
+        QFile file(records.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        QStringList args;
+        for (const QByteArray &arg : file.readAll().split('\0'))
+            args << QString::fromUtf8(arg);
+        args.removeLast();  // after the last NUL
+        launches << args;
+    }
+    return launches;
+}
+
+bool RecordingDesktop::waitForLaunches(Handler handler, int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (received(handler).size() < count) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}

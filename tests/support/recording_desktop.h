@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Temporary XDG folders in which a browser, a word processor and a mail
+// composer of our own are the desktop's registered handlers. Each of them only
+// records the arguments it was started with, one record per start. The system's
+// own handlers are hidden; the system's MIME database stays visible.
+class RecordingDesktop {
+public:
+    enum Handler { Browser = 1, WordProcessor = 2, MailComposer = 4, All = 7 };
+
+    explicit RecordingDesktop(int handlers = All);
+
+    // The variables a process needs to see this desktop.
+    QProcessEnvironment environment() const;
+    // Puts those variables into this process (before GIO or a launcher reads them).
+    void applyToThisProcess() const;
+
+    // The argument lists the handler was started with, oldest first.
+    QList<QStringList> received(Handler handler) const;
+    // Waits (bounded) until the handler has been started at least count times.
+    bool waitForLaunches(Handler handler, int count, int timeoutMs = 10000) const;
+
+    QString root() const { return dir_.path(); }
+
+private:
+    void writeHandler(Handler handler, const QString &id, const QString &fieldCode,
+                      const QStringList &types);
+    QString recordFolder(Handler handler) const;
+
+    QTemporaryDir dir_;
+};
