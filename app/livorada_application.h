@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+class DesktopServices;
+
+// The application object. Handlers report their failures themselves; anything
+// unforeseen that is thrown from one still reaches the error report instead of
+// ending the program.
+class LivoradaApplication : public QApplication {
+public:
+    LivoradaApplication(int &argc, char **argv);
+
+    void setErrorReport(DesktopServices *services) { services_ = services; }
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    DesktopServices *services_ = nullptr;
+};

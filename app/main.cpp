@@ -1,0 +1,48 @@
+#include "application_title.h"
+#include "application_window.h"
+#include "desktop/qt_desktop_services.h"
+#include "display_check.h"
+#include "livorada_application.h"
+#include "program_icon.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+
+#include <QScreen>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // Window positions, the window list and the system move need X11; on a
+    // Wayland desktop the program runs through XWayland.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !displayAvailable()) {
+        std::fprintf(stderr, "Livorada: cannot open the X display \"%s\"; "
+                             "the program needs a graphical desktop.\n",
+                     qgetenv("DISPLAY").constData());
+        return 1;
+    }
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+
+    LivoradaApplication application(argc, argv);
+    const QString programFile = QCoreApplication::applicationFilePath();
+    const QString title = applicationTitle(programFile);
+    QtDesktopServices services(title);
+    application.setErrorReport(&services);
+    application.setWindowIcon(programIcon());
+    QWindow *applicationWindow = createApplicationWindow(title);
+
+    TForm1 form1(services, title, programFile);
+    TForm2 form2(services);
+    TForm3 form3(services);
+    TForm4 form4(services);
+    form1.setSecondaryWindows(&form2, &form3, &form4);
+
+    form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());
+    form1.show();
+    const int result = application.exec();
+    delete applicationWindow;
+    return result;
+}

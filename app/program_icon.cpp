@@ -1,0 +1,9 @@
+#include "program_icon.h"
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/icons/livorada_%1.png").arg(size), QSize(size, size));
+    return icon;
+}

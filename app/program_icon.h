@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon at every size the artwork provides.
+QIcon programIcon();

@@ -1,0 +1,72 @@
+#include "control_events.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QWidget>
+
+ControlEvents::ControlEvents(QWidget *owner, QWidget *target)
+    : QObject(owner), owner_(owner), target_(target)
+{
+    // Qt would pass an event the control ignores up to its parent, whose own
+    // handler would then run (a panel's move resetting the header icons, say).
+    owner->setAttribute(Qt::WA_NoMousePropagation);
+    target->setAttribute(Qt::WA_NoMousePropagation);
+    target->installEventFilter(this);
+}
+
+void ControlEvents::setMoveHandler(std::function<void()> handler)
+{
+    onMove_ = std::move(handler);
+    target_->setMouseTracking(true);
+}
+
+void ControlEvents::setClickHandler(std::function<void()> handler)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(owner_)) {
+        QObject::connect(button, &QAbstractButton::clicked, this, [this] { onClick_(); });
+    }
+    onClick_ = std::move(handler);
+}
+
+void ControlEvents::setMouseDownHandler(std::function<void(Qt::MouseButton)> handler)
+{
+    onMouseDown_ = std::move(handler);
+}
+
+bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != target_)
+        return false;
+    const bool isButton = qobject_cast<QAbstractButton *>(owner_) != nullptr;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (onMove_)
+            onMove_();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (onMouseDown_) {
+            if (owner_->focusPolicy() & Qt::ClickFocus)
+                owner_->setFocus(Qt::MouseFocusReason);
+            onMouseDown_(mouse->button());
+            return true;  // the press moved the window; the control does nothing else with it
+        }
+        if (mouse->button() == Qt::LeftButton)
+            leftPressed_ = true;
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const bool wasPressed = leftPressed_;
+        leftPressed_ = false;
+        if (wasPressed && onClick_ && !isButton && target_->rect().contains(mouse->position().toPoint()))
+            onClick_();
+        return false;
+    }
+    default:
+        return false;
+    }
+}

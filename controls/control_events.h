@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// The three pointer events the brochure's handlers listen to, taken from a
+// control (or from a text area's viewport):
+// - a move (the control gets every move once a move handler is bound),
+// - a click (left button pressed and released over the control),
+// - a mouse down (any button; the press is then the handler's alone).
+// A control never hands pointer events on to the control beneath it.
+class ControlEvents : public QObject {
+public:
+    // target is the widget whose events are read; owner the control it belongs to.
+    ControlEvents(QWidget *owner, QWidget *target);
+
+    void setMoveHandler(std::function<void()> handler);
+    void setClickHandler(std::function<void()> handler);
+    void setMouseDownHandler(std::function<void(Qt::MouseButton)> handler);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *owner_;
+    QWidget *target_;
+    std::function<void()> onMove_;
+    std::function<void()> onClick_;
+    std::function<void(Qt::MouseButton)> onMouseDown_;
+    bool leftPressed_ = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+#include <optional>
+
+// One row of a window's layout table: what a control is, where it sits and
+// how it looks. A window lists its controls in creation order and builds them
+// all in one call (see form_builder.h).
+
+enum class ControlKind {
+    Picture,     // a bitmap at its natural size
+    Label,       // transparent text; sized to its text unless a size is given
+    FlatButton,  // a flat button, optionally with a picture left of its caption
+    Edit,        // a single-line text field
+    Memo,        // a multi-line text field
+    Panel,       // a white panel with a raised inner and a lowered outer bevel
+    RadioGroup,  // a captioned frame with one column of radio buttons
+};
+
+enum class Pointer { Inherit, Arrow, Cross, Hand, SizeAll, IBeam, Drag };
+
+struct FontSpec {
+    int pixelSize = 0;  // character height in pixels; 0 keeps the window's font
+    bool bold = false;
+    std::optional<QRgb> colour;
+    const char *family = "Times New Roman";
+};
+
+// Times New Roman of the given character height.
+constexpr FontSpec tnr(int pixelSize, std::optional<QRgb> colour = std::nullopt, bool bold = false)
+{
+    return FontSpec{pixelSize, bold, colour};
+}
+constexpr FontSpec tnrBold(int pixelSize, std::optional<QRgb> colour = std::nullopt)
+{
+    return FontSpec{pixelSize, true, colour};
+}
+
+struct Geometry {
+    int left = 0;
+    int top = 0;
+    int width = -1;   // -1: follows the content
+    int height = -1;  // -1: follows the content
+};
+
+enum class ScrollBars { None, Vertical };
+
+struct ControlSpec {
+    QString name;
+    ControlKind kind;
+    Geometry place;
+    QString parent = {};   // a panel's name; empty for the window itself
+    QString caption = {};
+    QString picture = {};  // resource path of the bitmap (or a button's glyph)
+    FontSpec font = {};
+    Pointer pointer = Pointer::Inherit;
+    QString hint = {};     // shown as a tooltip
+    bool shown = true;
+    int tabOrder = -1;
+    ScrollBars scrollBars = ScrollBars::None;
+};

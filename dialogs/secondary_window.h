@@ -1,0 +1,40 @@
+#pragma once
+
+#include "form_controls.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+#include <memory>
+
+class DesktopServices;
+
+// How a secondary window is framed and placed on the screen.
+struct WindowFrame {
+    QString name;
+    QString caption;
+    QPoint place;      // the window's top-left corner on the screen
+    QSize clientSize;
+    bool resizable;    // a sizeable frame; otherwise the size is fixed
+    bool minimizeButton;
+    QString icon;      // resource path; empty for the program's icon
+};
+
+// A window shown modally from the main window: created once at start, hidden
+// between showings, its controls built from a layout table.
+class SecondaryWindow : public QDialog {
+public:
+    SecondaryWindow(DesktopServices &services, const WindowFrame &frame, std::span<const ControlSpec> layout);
+    ~SecondaryWindow() override;
+
+    FormControls &controls() { return *controls_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+    DesktopServices &services_;
+
+private:
+    std::unique_ptr<FormControls> controls_;
+    QPoint place_;
+};

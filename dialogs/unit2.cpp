@@ -1,0 +1,41 @@
+#include "unit2.h"
+
+#include "vcl_colours.h"
+
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+
+namespace {
+
+using enum ControlKind;
+
+const ControlSpec Form2Layout[] = {
+    {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/history_backdrop.bmp"},
+    {.name = "Image2", .kind = Picture, .place = {10, 40}, .picture = ":/assets/history_picture.bmp"},
+    {.name = "Label1", .kind = Label, .place = {24, 8, 356, 21}, .caption = "Инициативная группа \"Тарвелия\"",
+     .font = tnr(19, Colour::Blue)},
+};
+
+const WindowFrame Form2Frame = {"Form2", "Краткая история образования", {236, 176}, {400, 357},
+                                true, false, ":/assets/icons/history_window.png"};
+
+}  // namespace
+
+TForm2::TForm2(DesktopServices &services) : SecondaryWindow(services, Form2Frame, Form2Layout)
+{
+    controls().onMouseDown("Image2", [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            Image2MouseDown();
+    });
+}
+
+// The picture can be picked up and dragged, but no place takes it.
+void TForm2::Image2MouseDown()
+{
+    auto *drag = new QDrag(this);
+    drag->setMimeData(new QMimeData);
+    drag->setPixmap(controls().get<QLabel>("Image2")->pixmap().scaledToWidth(64));
+    drag->exec(Qt::IgnoreAction);
+}

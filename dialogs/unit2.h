@@ -1,0 +1,12 @@
+#pragma once
+
+#include "secondary_window.h"
+
+// The history window: the group's short history told in pictures.
+class TForm2 : public SecondaryWindow {
+public:
+    explicit TForm2(DesktopServices &services);
+
+private:
+    void Image2MouseDown();
+};

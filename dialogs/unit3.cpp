@@ -1,0 +1,40 @@
+#include "unit3.h"
+
+#include "vcl_colours.h"
+
+namespace {
+
+using enum ControlKind;
+
+const ControlSpec Form3Layout[] = {
+    {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/sender_backdrop.bmp"},
+    {.name = "Label1", .kind = Label, .place = {88, 8}, .caption = "Инициативная группа \"Тарвелия\"",
+     .font = tnr(19, Colour::Grey)},
+    {.name = "Label3", .kind = Label, .place = {56, 48}, .caption = "Email получателя: ", .font = tnrBold(19, Colour::Navy)},
+    {.name = "Label5", .kind = Label, .place = {220, 48}, .font = tnrBold(19, Colour::Blue), .pointer = Pointer::Drag,
+     .hint = " Это адрес получателя, который вставляется в почтовой программе в поле \"Кому\" "},
+    {.name = "Label4", .kind = Label, .place = {56, 72}, .caption = "занесен в буфер обмена. Возьмите его по \"вставить\".",
+     .font = tnrBold(19, Colour::Navy)},
+    {.name = "Label2", .kind = Label, .place = {56, 106}, .caption = "Ваш Email", .font = tnrBold(19, Colour::Blue)},
+    {.name = "Edit1", .kind = Edit, .place = {152, 104, 193, 29}, .font = tnr(19, Colour::Navy), .pointer = Pointer::IBeam,
+     .hint = " Поле обязательного ввода Вашего Email ", .tabOrder = 0},
+    {.name = "SpeedButton1", .kind = FlatButton, .place = {360, 102, 121, 30}, .caption = "Отправить",
+     .picture = ":/assets/mail.bmp", .font = tnrBold(16, Colour::Blue), .pointer = Pointer::Hand},
+    {.name = "Label6", .kind = Label, .place = {480, 40}, .shown = false},
+};
+
+const WindowFrame Form3Frame = {"Form3", " Для отправки Вашего письма введите Ваш Email", {236, 176}, {550, 164},
+                                true, false, ":/assets/icons/sender_window.png"};
+
+}  // namespace
+
+TForm3::TForm3(DesktopServices &services) : SecondaryWindow(services, Form3Frame, Form3Layout)
+{
+    controls().onClick("SpeedButton1", [this] { SpeedButton1Click(); });
+}
+
+void TForm3::SpeedButton1Click()
+{
+    controls().setCaption("Label6", QStringLiteral("YES"));
+    close();
+}

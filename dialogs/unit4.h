@@ -1,0 +1,13 @@
+#pragma once
+
+#include "secondary_window.h"
+
+// The document chooser: lists the group's documents by title and hands the
+// chosen one to the desktop. Label0 carries the program folder in.
+class TForm4 : public SecondaryWindow {
+public:
+    explicit TForm4(DesktopServices &services);
+
+private:
+    void SpeedButton1Click();
+};

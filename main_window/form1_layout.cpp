@@ -1,0 +1,151 @@
+#include "form1_layout.h"
+
+#include "group_data.h"
+#include "topic_table.h"
+#include "vcl_colours.h"
+
+#include <array>
+
+namespace {
+
+using enum ControlKind;
+
+QString asset(const char *name)
+{
+    return QStringLiteral(":/assets/") + QLatin1String(name);
+}
+
+const QString ExitHint = QStringLiteral(" Выход в операционную систему ");
+
+// Per contact: its name label, e-mail button and site button, with their tops and widths.
+struct ContactBlock {
+    const char *nameLabel;
+    int nameTop;
+    const char *mailButton;
+    int mailTop, mailWidth;
+    const char *siteButton;
+    int siteTop, siteWidth;
+};
+constexpr std::array<ContactBlock, ContactCount> ContactBlocks = {{
+    {"Label15", 6, "SpeedButton1", 26, 385, "SpeedButton3", 61, 441},
+    {"Label16", 94, "SpeedButton2", 114, 438, "SpeedButton5", 149, 537},
+    {"Label17", 188, "SpeedButton4", 210, 425, "SpeedButton6", 248, 596},
+}};
+
+void addMenu(std::vector<ControlSpec> &layout, bool bars)
+{
+    for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
+        const int top = *TopicTable::barTop(k);
+        if (bars)
+            layout.push_back({.name = TopicTable::barName(k), .kind = Picture,
+                              .place = {TopicTable::BarLeft, top}, .picture = asset("bar_orange.bmp"),
+                              .pointer = Pointer::Hand});
+        else
+            layout.push_back({.name = TopicTable::captionName(k), .kind = Label, .place = {18, top + 2, -1, 19},
+                              .caption = TopicTable::menuCaption(k), .font = tnrBold(16, Colour::Olive),
+                              .pointer = Pointer::Hand});
+    }
+}
+
+void addContacts(std::vector<ControlSpec> &layout)
+{
+    for (int i = 0; i < ContactCount; ++i) {
+        const ContactBlock &block = ContactBlocks[i];
+        const Contact &contact = Contacts[i];
+        layout.push_back({.name = block.nameLabel, .kind = Label, .place = {16, block.nameTop},
+                          .parent = "Panel1", .caption = contact.name, .font = tnrBold(19, Colour::Navy)});
+        layout.push_back({.name = block.mailButton, .kind = FlatButton, .place = {16, block.mailTop, block.mailWidth, 34},
+                          .parent = "Panel1", .caption = QStringLiteral("Электронная почта ") + contact.mail,
+                          .picture = asset("mail.bmp"), .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Hand});
+        layout.push_back({.name = block.siteButton, .kind = FlatButton, .place = {16, block.siteTop, block.siteWidth, 34},
+                          .parent = "Panel1", .caption = QStringLiteral("Сайт: ") + contact.siteDescription,
+                          .picture = asset("site.bmp"), .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Hand});
+    }
+}
+
+}  // namespace
+
+QString contactMailButton(int contact)
+{
+    return QString::fromLatin1(ContactBlocks.at(contact).mailButton);
+}
+
+QString contactSiteButton(int contact)
+{
+    return QString::fromLatin1(ContactBlocks.at(contact).siteButton);
+}
+
+std::vector<ControlSpec> form1Layout()
+{
+    std::vector<ControlSpec> layout = {
+        {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = asset("background.bmp"), .pointer = Pointer::Cross},
+        {.name = "Image2", .kind = Picture, .place = {834, 12}, .picture = asset("exit_rest.bmp"),
+         .pointer = Pointer::Hand, .hint = ExitHint},
+        {.name = "Image3", .kind = Picture, .place = {834, 12}, .picture = asset("exit_lit.bmp"),
+         .pointer = Pointer::Hand, .hint = ExitHint, .shown = false},
+        {.name = "Label0", .kind = Label, .place = {14, 84, 150, 24}, .caption = "Основное меню",
+         .font = tnrBold(21, Colour::Purple), .pointer = Pointer::Cross},
+        {.name = "Image6", .kind = Picture, .place = {842, 52}, .picture = asset("contacts_rest.bmp"),
+         .pointer = Pointer::SizeAll},
+        {.name = "Image7", .kind = Picture, .place = {838, 48}, .picture = asset("contacts_lit.bmp"),
+         .pointer = Pointer::Hand, .hint = " Как нас найти ", .shown = false},
+    };
+    addMenu(layout, true);
+    layout.insert(layout.end(), {
+        // Both bars start at spots never seen; the window's creation puts them on topic 1.
+        {.name = "Image9", .kind = Picture, .place = {420, 54}, .picture = asset("bar_yellow.bmp"), .pointer = Pointer::Hand},
+        {.name = "Image10", .kind = Picture, .place = {580, 54}, .picture = asset("bar_green.bmp"), .pointer = Pointer::Hand},
+        {.name = "Label13", .kind = Label, .place = {188, 50}, .font = tnrBold(21, Colour::Yellow), .pointer = Pointer::Cross},
+    });
+    addMenu(layout, false);
+    layout.insert(layout.end(), {
+        {.name = "Label14", .kind = Label, .place = {68, 8, 740, 24}, .caption = "Ливорада инициативной группы \"Тарвелия\"",
+         .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Cross},
+        {.name = "Image5", .kind = Picture, .place = {184, 92}, .picture = asset("backdrop.bmp"),
+         .pointer = Pointer::Cross, .shown = false},
+        {.name = "Image8", .kind = Picture, .place = {15, 10}, .picture = asset("history_rest.bmp"), .pointer = Pointer::Hand},
+        {.name = "Image23", .kind = Picture, .place = {15, 10}, .picture = asset("history_lit.bmp"),
+         .pointer = Pointer::Hand, .hint = " Краткая история образования ", .shown = false},
+        {.name = "Image4", .kind = Picture, .place = {320, 116}, .picture = asset("topic1_aims.bmp"), .pointer = Pointer::Cross},
+        {.name = "SpeedButton14", .kind = FlatButton, .place = {16, 50, 153, 22}, .caption = "Открыть группу",
+         .font = tnr(19, Colour::Aqua), .pointer = Pointer::Hand},
+        {.name = "Memo1", .kind = Memo, .place = {184, 92, 681, 341}, .font = tnr(19), .pointer = Pointer::Cross,
+         .shown = false, .scrollBars = ScrollBars::Vertical},
+
+        // The join form.
+        {.name = "Panel2", .kind = Panel, .place = {204, 112, 622, 292}, .pointer = Pointer::Cross, .shown = false},
+        {.name = "Label18", .kind = Label, .place = {120, 20}, .parent = "Panel2", .caption = "Ваши ФИО",
+         .font = tnrBold(19, Colour::Teal)},
+        {.name = "Label19", .kind = Label, .place = {120, 50}, .parent = "Panel2", .caption = "Ваш Email",
+         .font = tnrBold(19, Colour::Blue)},
+        {.name = "Label20", .kind = Label, .place = {120, 80}, .parent = "Panel2", .caption = "Ваш регион",
+         .font = tnrBold(19, Colour::Teal)},
+        {.name = "SpeedButton7", .kind = FlatButton, .place = {200, 244, 154, 33}, .parent = "Panel2",
+         .caption = "Отправить по IMAP", .font = tnrBold(16, Colour::Grey), .pointer = Pointer::Drag,
+         .hint = " Используется по желанию "},
+        {.name = "Label21", .kind = Label, .place = {16, 112}, .parent = "Panel2", .caption = "Текст сообщения:",
+         .font = tnrBold(16, Colour::Grey)},
+        {.name = "SpeedButton8", .kind = FlatButton, .place = {16, 244, 177, 33}, .parent = "Panel2",
+         .caption = "Прикрепить файл", .picture = asset("attach.bmp"), .font = tnrBold(16, Colour::Grey),
+         .pointer = Pointer::Drag, .hint = "Не обязательно "},
+        {.name = "Image24", .kind = Picture, .place = {14, 8}, .parent = "Panel2", .picture = asset("photo.bmp")},
+        {.name = "SpeedButton10", .kind = FlatButton, .place = {360, 244, 244, 33}, .parent = "Panel2",
+         .caption = " Отправить обычной почтой", .picture = asset("mail.bmp"), .font = tnrBold(16, Colour::Blue),
+         .pointer = Pointer::Hand, .hint = " Самый простой способ отправки сообщений "},
+        {.name = "Label22", .kind = Label, .place = {212, 48}, .parent = "Panel2", .caption = "*",
+         .font = tnr(32, Colour::Red)},
+        {.name = "Edit1", .kind = Edit, .place = {240, 16, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
+         .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 0},
+        {.name = "Edit2", .kind = Edit, .place = {240, 48, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
+         .pointer = Pointer::IBeam, .hint = " Обязательно к заполненияю", .tabOrder = 1},
+        {.name = "Edit3", .kind = Edit, .place = {240, 80, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
+         .pointer = Pointer::IBeam, .hint = " Не обязательно  ", .tabOrder = 2},
+        {.name = "Memo2", .kind = Memo, .place = {16, 128, 588, 105}, .parent = "Panel2", .font = tnr(13),
+         .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 3},
+
+        // The contacts.
+        {.name = "Panel1", .kind = Panel, .place = {204, 112, 622, 292}, .pointer = Pointer::Cross, .shown = false},
+    });
+    addContacts(layout);
+    return layout;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The group's own fixed data.
+
+// The group's e-mail address: the recipient of every application and the
+// third contact's address.
+extern const QString GroupAddress;
+
+// The heading of the join form's message and the subject of an application.
+extern const QString JoinGreeting;
+extern const QString JoinSubject;
+
+// Confirms that the reader's mail provider's site was handed to the browser.
+extern const QString MailSiteOpenedMessage;
+
+struct Contact {
+    QString name;             // the name label above the person's buttons
+    QString mail;             // the person's e-mail address
+    QString site;             // "http://www." and the host
+    QString siteDescription;  // what the site button says after "Сайт: "
+};
+
+inline constexpr int ContactCount = 3;
+extern const std::array<Contact, ContactCount> Contacts;

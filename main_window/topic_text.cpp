@@ -1,0 +1,66 @@
+#include "topic_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (text.startsWith(QChar::ByteOrderMark))
+            text.remove(0, 1);
+        return text;
+    }
+    QStringDecoder windows1251("windows-1251");
+    return windows1251.decode(bytes);
+}
+
+}  // namespace
+
+QStringList topicTextLines(const QByteArray &bytes)
+{
+    const QString text = decode(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+TopicText readTopicText(const QString &path)
+{
+    TopicText result;
+    QFile file(path);
+    // A folder opens like a file here; it is no text.
+    if (QFileInfo(path).isDir()) {
+        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
+        return result;
+    }
+    result.read = true;
+    result.lines = topicTextLines(bytes);
+    return result;
+}

@@ -1,0 +1,135 @@
+#include "unit1.h"
+
+#include "desktop_services.h"
+#include "form1_layout.h"
+#include "group_data.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+const QString SecondCopyMessage = QStringLiteral(
+    "Программа \"Ливорада...\" уже открыта!\r\n"
+    "Быть может ее иконка на нижнем меню или\r\n"
+    "ее окно спрятано за окнами других программ.\r\n");
+
+// The controls whose mouse down moves the window.
+constexpr const char *DragSurfaces[] = {"Image1", "Label0", "Image4", "Image5", "Label13", "Label14",
+                                        "Memo1",  "Panel2", "Image24", "Memo2", "Panel1"};
+
+}  // namespace
+
+TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const QString &programFile)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      services_(services),
+      applicationTitle_(applicationTitle)
+{
+    setObjectName(QStringLiteral("Form1"));
+    // The desktop (taskbar, window list) shows the application title.
+    setWindowTitle(applicationTitle);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
+    setCursor(Qt::SizeAllCursor);
+    setFixedSize(882, 451);
+
+    const std::vector<ControlSpec> layout = form1Layout();
+    controls_ = std::make_unique<FormControls>(this, layout);
+    bindEvents();
+    FormCreate(programFile);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setSecondaryWindows(TForm2 *form2, TForm3 *form3, TForm4 *form4)
+{
+    form2_ = form2;
+    form3_ = form3;
+    form4_ = form4;
+}
+
+void TForm1::FormCreate(const QString &programFile)
+{
+    if (InstanceCheck()) {
+        services_.beep();
+        services_.errorBox(SecondCopyMessage);
+        services_.halt();
+    }
+    for (const char *field : {"Edit1", "Edit2", "Edit3"})
+        controls_->get<QLineEdit>(field)->clear();
+    controls_->widget("Image9")->move(TopicTable::BarLeft, *TopicTable::barTop(1));
+    controls_->widget("Image10")->move(TopicTable::BarLeft, *TopicTable::barTop(1));
+    state_.HoverTopic = 1;
+    state_.CurrentTopic = 1;
+    controls_->setCaption("Label13", TopicTable::title(1));
+    controls_->show("Image4");
+    for (const char *other : {"Image5", "Memo1", "Panel1"})
+        controls_->hide(other);
+
+    const int slash = programFile.lastIndexOf(u'/');
+    state_.ProgramDir = programFile.left(slash + 1);
+    if (!state_.ProgramDir.endsWith(u'/'))
+        state_.ProgramDir += u'/';
+}
+
+// True when another program already shows a window bearing our title.
+bool TForm1::InstanceCheck()
+{
+    for (const TopLevelWindow &window : services_.topLevelWindows()) {
+        if (window.isOwn || window.hasOwner)
+            continue;
+        if (window.title == applicationTitle_)
+            return true;
+    }
+    return false;
+}
+
+void TForm1::bindEvents()
+{
+    FormControls &c = *controls_;
+    for (const char *surface : DragSurfaces)
+        c.onMouseDown(surface, [this](Qt::MouseButton button) { DragWindow(button); });
+
+    struct MoveBinding {
+        const char *control;
+        void (TForm1::*handler)();
+    };
+    const MoveBinding moves[] = {
+        {"Image1", &TForm1::ResetHover},       {"Image4", &TForm1::ResetHover},
+        {"Image5", &TForm1::ResetHover},       {"Memo1", &TForm1::ResetHover},
+        {"Panel2", &TForm1::ResetHover},       {"Memo2", &TForm1::ResetHover},
+        {"Image2", &TForm1::Image2MouseMove},  {"Image3", &TForm1::Image2MouseMove},
+        {"Image6", &TForm1::Image6MouseMove},  {"Image8", &TForm1::Image8MouseMove},
+        {"Label0", &TForm1::Label0MouseMove},  {"Label13", &TForm1::Label0MouseMove},
+        {"Label14", &TForm1::Label0MouseMove}, {"Image9", &TForm1::Image9MouseMove},
+        {"Image10", &TForm1::Image10MouseMove}, {"Panel1", &TForm1::ShowContacts},
+    };
+    for (const MoveBinding &binding : moves)
+        c.onMouseMove(binding.control, [this, h = binding.handler] { (this->*h)(); });
+
+    const MoveBinding clicks[] = {
+        {"Image3", &TForm1::Image3Click},         {"Image7", &TForm1::ShowContacts},
+        {"Image23", &TForm1::Image23Click},       {"Image9", &TForm1::Image9Click},
+        {"Image10", &TForm1::Image10Click},       {"SpeedButton14", &TForm1::SpeedButton14Click},
+        {"SpeedButton7", &TForm1::SpeedButton7Click}, {"SpeedButton8", &TForm1::SpeedButton8Click},
+        {"SpeedButton10", &TForm1::SpeedButton10Click},
+    };
+    for (const MoveBinding &binding : clicks)
+        c.onClick(binding.control, [this, h = binding.handler] { (this->*h)(); });
+
+    for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
+        c.onMouseMove(TopicTable::barName(k), [this, k] { MenuBarMouseMove(k); });
+        c.onMouseMove(TopicTable::captionName(k), [this, k] { MenuCaptionMouseMove(k); });
+        c.onClick(TopicTable::captionName(k), [this] { Image9Click(); });
+    }
+    for (int contact = 0; contact < ContactCount; ++contact) {
+        c.onClick(contactMailButton(contact), [this, contact] { ContactMailClick(contact); });
+        c.onClick(contactSiteButton(contact), [this, contact] { ContactSiteClick(contact); });
+    }
+}
+
+void TForm1::DragWindow(Qt::MouseButton button)
+{
+    services_.moveWindow(this, button);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "form_controls.h"
+#include "topic_table.h"
+#include "unit1_state.h"
+
+#include <QWidget>
+#include <memory>
+
+class DesktopServices;
+class TForm2;
+class TForm3;
+class TForm4;
+
+// The main window: a borderless picture with the menu of topics, the content
+// area, the join form, the contacts and the header icons.
+class TForm1 : public QWidget {
+public:
+    // programFile is the full path of the program file; the content is read
+    // from its folder.
+    TForm1(DesktopServices &services, const QString &applicationTitle, const QString &programFile);
+    ~TForm1() override;
+
+    // The secondary windows, created after the main window.
+    void setSecondaryWindows(TForm2 *form2, TForm3 *form3, TForm4 *form4);
+
+    FormControls &controls() { return *controls_; }
+    const Unit1State &state() const { return state_; }
+
+    // Makes the content area show the current topic (the one under the pointer
+    // unless KeepCurrent). False when a topic text could not be read: the switch
+    // stopped there and the failure has been reported.
+    bool ShowTopic(bool KeepCurrent);
+    void ShowHoverTitle();
+    void ResetHover();
+    void DragWindow(Qt::MouseButton button);
+
+    bool CheckSenderAddress(const QString &text);
+    bool OpenSenderMailSite(const QString &Recipient);
+    bool SendByMapi(const QString &Recipient, const QString &Subject, const QString &Body,
+                    const QString &AttachPath);
+
+private:
+    void FormCreate(const QString &programFile);
+    bool InstanceCheck();
+    void bindEvents();
+
+    // Header icons.
+    void Image2MouseMove();  // light the exit icon
+    void Image6MouseMove();  // light the contacts icon
+    void Image8MouseMove();  // light the history icon
+    void Label0MouseMove();  // history icon back to rest
+    void Image3Click();
+    void Image23Click();
+
+    // The menu.
+    void MenuBarMouseMove(TopicNumber topic);
+    void MenuCaptionMouseMove(TopicNumber topic);
+    void Image9MouseMove();
+    void Image9Click();
+    void Image10MouseMove();
+    void Image10Click();
+    void moveBar(const QString &bar, TopicNumber topic);
+    bool showTopicText(TopicNumber topic);
+
+    // The join form.
+    void SpeedButton8Click();
+    void SpeedButton7Click();
+    void SpeedButton10Click();
+
+    // The contacts.
+    void ShowContacts();
+    void ContactMailClick(int contact);
+    void ContactSiteClick(int contact);
+
+    void SpeedButton14Click();
+
+    DesktopServices &services_;
+    QString applicationTitle_;
+    std::unique_ptr<FormControls> controls_;
+    Unit1State state_;
+    TForm2 *form2_ = nullptr;
+    TForm3 *form3_ = nullptr;
+    TForm4 *form4_ = nullptr;
+};

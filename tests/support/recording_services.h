@@ -1,0 +1,50 @@
+#pragma once
+
+#include "desktop_services.h"
+
+#include <QStringList>
+#include <functional>
+
+// Desktop services that do nothing but record what the program asked of them,
+// with answers a test can set. Every call is logged in order, e.g. "beep",
+// "error: <text>", "open 3: <target>", "clipboard: <text>", "modal: Form3".
+class RecordingServices : public DesktopServices {
+public:
+    // Thrown by halt(), so a test sees the program end.
+    struct Halted {};
+
+    int shellOpen(const QString &target, int showMode) override;
+    void errorBox(const QString &text) override;
+    void informationBox(const QString &text) override;
+    void plainBox(const QString &text) override;
+    void beep() override;
+    void setClipboardText(const QString &text) override;
+    std::optional<QString> pickFile(QWidget *owner) override;
+    QList<TopLevelWindow> topLevelWindows() override;
+    void moveWindow(QWidget *window, Qt::MouseButton button) override;
+    void showModal(QDialog &window) override;
+    [[noreturn]] void halt() override;
+    void reportError(const QString &message) override;
+    int sendMail(const MailMessage &message) override;
+
+    // What the calls were.
+    QStringList log;
+    QStringList errorBoxes, informationBoxes, plainBoxes, reports;
+    QStringList opened;  // targets handed to shellOpen
+    QList<int> showModes;
+    QString clipboard;
+    QList<MailMessage> mails;
+    QList<Qt::MouseButton> moves;
+    int beeps = 0;
+
+    // The answers.
+    std::function<int(const QString &target)> openResult = [](const QString &) { return 42; };
+    QList<std::optional<QString>> picks;  // consumed in order; empty list: cancelled
+    QList<TopLevelWindow> windows;
+    int mailResult = 0;
+    // Runs while a window is "shown modally"; it may fill in and press its
+    // controls. Without it the window closes at once.
+    std::function<void(QDialog &)> onModal;
+
+    void clear();
+};
