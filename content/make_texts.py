@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Build the program's topic texts from their editable sources.
+
+The sources live in content/topics/ as UTF-8 text, one paragraph per line.
+The program reads text/<name>.txt in Windows-1251 with CR LF line ends, so
+every source is re-encoded here.  A character that Windows-1251 cannot hold
+stops the build with the file, line and column where it was found.
+
+    python3 content/make_texts.py           write text/*.txt
+    python3 content/make_texts.py --check   only tell whether text/ is up to date
+"""
+
+import pathlib
+import sys
+import unicodedata
+
+HERE = pathlib.Path(__file__).resolve().parent
+SOURCES = HERE / "topics"
+TARGET = HERE.parent / "text"
+
+# The ten topic texts, in the order the program shows them.
+TOPICS = [
+    "about us",
+    "charter",
+    "directions",
+    "projects",
+    "ecology",
+    "local history",
+    "youth",
+    "volunteers",
+    "partners",
+    "faq",
+]
+
+
+class BuildError(Exception):
+    pass
+
+
+def convert(source: pathlib.Path) -> bytes:
+    """Return the Windows-1251, CR LF form of one UTF-8 source file."""
+    try:
+        text = source.read_text(encoding="utf-8")
+    except UnicodeDecodeError as err:
+        raise BuildError(f"{source}: not valid UTF-8 ({err})") from None
+    text = unicodedata.normalize("NFC", text.lstrip("\ufeff"))
+
+    lines = [line.rstrip() for line in text.splitlines()]
+    while lines and not lines[-1]:
+        lines.pop()
+    while lines and not lines[0]:
+        lines.pop(0)
+    if not lines:
+        raise BuildError(f"{source}: the file is empty")
+
+    out = bytearray()
+    for number, line in enumerate(lines, start=1):
+        for column, char in enumerate(line, start=1):
+            try:
+                out += char.encode("cp1251")
+            except UnicodeEncodeError:
+                name = unicodedata.name(char, "unnamed character")
+                raise BuildError(
+                    f"{source}:{number}:{column}: U+{ord(char):04X} {name} "
+                    f"({char!r}) does not exist in Windows-1251"
+                ) from None
+        out += b"\r\n"
+    return bytes(out)
+
+
+def main(argv) -> int:
+    check_only = "--check" in argv[1:]
+    stale = []
+    try:
+        for name in TOPICS:
+            source = SOURCES / f"{name}.txt"
+            if not source.is_file():
+                raise BuildError(f"{source}: source text is missing")
+            data = convert(source)
+            target = TARGET / f"{name}.txt"
+            if check_only:
+                if not target.is_file() or target.read_bytes() != data:
+                    stale.append(target)
+                continue
+            TARGET.mkdir(exist_ok=True)
+            if not target.is_file() or target.read_bytes() != data:
+                target.write_bytes(data)
+                print(f"wrote {target.relative_to(TARGET.parent)}")
+    except BuildError as err:
+        print(f"make_texts: {err}", file=sys.stderr)
+        return 1
+
+    if stale:
+        for target in stale:
+            print(f"make_texts: {target} is out of date", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
