@@ -1,6 +1,6 @@
 #include "group_data.h"
 
-const QString GroupAddress = QStringLiteral("tarvelia@example.org");
+const QString GroupAddress = QStringLiteral("info@tarvelia.example.org");
 
 const QString JoinGreeting =
     QStringLiteral("Примите первоначальную заявку на вступление в инициативную группу \"Тарвелия\".");
@@ -11,12 +11,12 @@ const QString MailSiteOpenedMessage = QStringLiteral(
     "Подождите немного и, указанная Вами почтовая программа, откроется.");
 
 const std::array<Contact, ContactCount> Contacts = {{
-    {QStringLiteral("Светлова Ольга Викторовна, координатор группы"), QStringLiteral("olga@example.org"),
-     QStringLiteral("http://www.svetlova.example.org"), QStringLiteral("личная страничка координатора")},
-    {QStringLiteral("Ковалёв Андрей Петрович, научный консультант"), QStringLiteral("kovalev@example.net"),
+    {QStringLiteral("Белозёрова Анна Сергеевна, координатор группы"), QStringLiteral("belozerova@example.org"),
+     QStringLiteral("http://www.belozerova.example.org"), QStringLiteral("личная страничка координатора")},
+    {QStringLiteral("Ковалёв Михаил Петрович, руководитель краеведов"), QStringLiteral("kovalev@example.net"),
      QStringLiteral("http://www.rodnik-fond.example.net"),
-     QStringLiteral("фонд исследований родного края «Родник»")},
-    {QStringLiteral("Лебедева Марина Сергеевна, секретарь группы"), GroupAddress,
-     QStringLiteral("http://www.tarvelia.example.com"),
+     QStringLiteral("фонд изучения родного края «Родник»")},
+    {QStringLiteral("Лебедева Ирина Николаевна, секретарь совета группы"), GroupAddress,
+     QStringLiteral("http://www.tarvelia.example.org"),
      QStringLiteral("региональное отделение группы «Тарвелия»")},
 }};

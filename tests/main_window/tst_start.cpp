@@ -1,0 +1,94 @@
+// The main window right after start, the single-instance test and the
+// program folder.
+#include "form1_fixture.h"
+
+#include <QLineEdit>
+
+class StartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstState()
+    {
+        Form1Fixture f;
+        QCOMPARE(f.state().HoverTopic, TopicNumber(1));
+        QCOMPARE(f.state().CurrentTopic, TopicNumber(1));
+        QCOMPARE(f.c().caption("Label13"), TopicTable::title(1));
+        for (const char *bar : {"Image9", "Image10"}) {
+            QCOMPARE(f.w(bar)->pos(), QPoint(12, 118));
+            QVERIFY(f.c().isShown(bar));
+        }
+        QVERIFY(f.c().isShown("Image4"));
+        for (const char *hidden : {"Image5", "Memo1", "Panel1", "Panel2", "Image3", "Image7", "Image23"})
+            QVERIFY2(!f.c().isShown(hidden), hidden);
+        for (const char *field : {"Edit1", "Edit2", "Edit3"})
+            QVERIFY(f.c().caption(field).isEmpty());
+        QCOMPARE(f.form1->size(), QSize(882, 451));
+        QVERIFY(f.form1->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(f.form1->minimumSize(), f.form1->maximumSize());
+        QCOMPARE(f.form1->windowTitle(), QStringLiteral("Livorada"));
+        QVERIFY(f.services.log.isEmpty());  // nothing read, nothing shown
+    }
+
+    void programFolder_data()
+    {
+        QTest::addColumn<QString>("programFile");
+        QTest::addColumn<QString>("programDir");
+        QTest::newRow("folder") << "/opt/livorada/Livorada" << "/opt/livorada/";
+        QTest::newRow("root") << "/Livorada" << "/";
+        QTest::newRow("blanks and Cyrillic") << "/media/флешка/Брошюра 1/Livorada" << "/media/флешка/Брошюра 1/";
+    }
+    void programFolder()
+    {
+        QFETCH(QString, programFile);
+        QFETCH(QString, programDir);
+        RecordingServices services;
+        TForm1 form(services, "Livorada", programFile);
+        QCOMPARE(form.state().ProgramDir, programDir);
+    }
+
+    void secondCopy_data()
+    {
+        QTest::addColumn<QList<TopLevelWindow>>("windows");
+        QTest::addColumn<bool>("refused");
+        const auto window = [](QString title, bool owned = false, bool own = false) {
+            return TopLevelWindow{title, owned, own};
+        };
+        QTest::newRow("no windows") << QList<TopLevelWindow>{} << false;
+        QTest::newRow("an earlier copy") << QList{window("xterm"), window("Livorada")} << true;
+        QTest::newRow("any unowned window so titled") << QList{window("Livorada")} << true;
+        QTest::newRow("owned window skipped") << QList{window("Livorada", true)} << false;
+        QTest::newRow("own window skipped") << QList{window("Livorada", false, true)} << false;
+        QTest::newRow("case differs") << QList{window("livorada"), window("LIVORADA")} << false;
+        QTest::newRow("longer title") << QList{window("Livorada - 2")} << false;
+        QTest::newRow("shorter title") << QList{window("Livorad")} << false;
+    }
+    void secondCopy()
+    {
+        QFETCH(QList<TopLevelWindow>, windows);
+        QFETCH(bool, refused);
+        RecordingServices services;
+        services.windows = windows;
+        bool halted = false;
+        try {
+            TForm1 form(services, "Livorada", "/opt/Livorada");
+        } catch (const RecordingServices::Halted &) {
+            halted = true;
+        }
+        QCOMPARE(halted, refused);
+        if (refused) {
+            QCOMPARE(services.log,
+                     QStringList({"beep",
+                                  "error: Программа \"Ливорада...\" уже открыта!\r\nБыть может ее иконка на нижнем меню или\r\n"
+                                  "ее окно спрятано за окнами других программ.\r\n",
+                                  "halt"}));
+        } else {
+            QVERIFY(services.log.isEmpty());
+        }
+    }
+};
+
+Q_DECLARE_METATYPE(QList<TopLevelWindow>)
+
+QTEST_MAIN(StartTest)
+#include "tst_start.moc"
