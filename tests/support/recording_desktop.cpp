@@ -7,6 +7,13 @@
 
 namespace {
 
+// A plain desktop: the launchers take the generic, freedesktop way, and no
+// browser or mailer of the user's is named to them.
+constexpr const char *hiddenVariables[] = {
+    "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
+    "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DESKTOP",
+    "BROWSER", "MAILER", "DBUS_SESSION_BUS_ADDRESS"};
+
 QString handlerName(RecordingDesktop::Handler handler)
 {
     switch (handler) {
@@ -87,18 +94,19 @@ QProcessEnvironment RecordingDesktop::environment() const
     env.insert("XDG_CONFIG_DIRS", root.filePath("system"));
     env.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
     env.insert("XDG_CACHE_HOME", root.filePath("home/.cache"));
-    // A plain desktop: the launchers use the generic, freedesktop way.
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                             "GNOME_DESKTOP_SESSION_ID", "BROWSER", "DBUS_SESSION_BUS_ADDRESS"})
+    for (const char *name : hiddenVariables)
         env.remove(QString::fromLatin1(name));
+    // Where no handler of ours is registered, xdg-open and xdg-email fall back to
+    // $BROWSER, or without it to well-known browsers on PATH: one that refuses
+    // stands in, so no browser of the system's is ever started.
+    env.insert("BROWSER", "false");
     return env;
 }
 
 void RecordingDesktop::applyToThisProcess() const
 {
     const QProcessEnvironment env = environment();
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                             "GNOME_DESKTOP_SESSION_ID", "BROWSER", "DBUS_SESSION_BUS_ADDRESS"})
+    for (const char *name : hiddenVariables)
         qunsetenv(name);
     for (const QString &key : env.keys())
         qputenv(key.toLocal8Bit().constData(), env.value(key).toLocal8Bit());

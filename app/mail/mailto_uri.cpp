@@ -1,0 +1,35 @@
+#include "mailto_uri.h"
+
+#include <QByteArray>
+#include <algorithm>
+
+namespace {
+
+QString encoded(const QString &field, const QByteArray &keep = {})
+{
+    // toPercentEncoding leaves exactly the unreserved characters as they are.
+    return QString::fromLatin1(field.toUtf8().toPercentEncoding(keep));
+}
+
+}  // namespace
+
+QString mailtoUri(const MailMessage &message)
+{
+    QString uri = QStringLiteral("mailto:") + encoded(message.recipient, "@")
+                  + QStringLiteral("?subject=") + encoded(message.subject)
+                  + QStringLiteral("&body=") + encoded(message.body);
+    if (message.attachment)
+        uri += QStringLiteral("&attach=") + encoded(*message.attachment);
+    return uri;
+}
+
+std::optional<QString> attachmentFor(const QString &storedPath)
+{
+    // Trimming both ends leaves nothing exactly when nothing but blanks and
+    // control characters (up to U+0020) is there.
+    const bool nothingLeft = std::all_of(storedPath.cbegin(), storedPath.cend(),
+                                         [](QChar c) { return c.unicode() <= 0x20; });
+    if (nothingLeft)
+        return std::nullopt;
+    return storedPath;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "desktop_services.h"
+
+#include <QString>
+#include <optional>
+
+// The one mailto: address that carries a whole message to the mail program.
+// Every field is percent-encoded as UTF-8, all but the unreserved characters
+// (A-Z a-z 0-9 - . _ ~; and @ in the recipient), so no launcher on the way
+// can read a separator, a quote, a backslash or a line break into it.
+QString mailtoUri(const MailMessage &message);
+
+// The attachment a stored path stands for: none when the path is empty once
+// blanks and control characters are trimmed off both ends, otherwise the
+// stored path exactly as it is.
+std::optional<QString> attachmentFor(const QString &storedPath);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+// A mailto: address taken apart the plain way, independent of the program's
+// encoder: split on the first '?', then on '&', then on the first '=', and
+// every piece percent-decoded as UTF-8.
+struct DecodedMailto {
+    bool isMailto = false;
+    QString recipient;
+    QList<std::pair<QString, QString>> fields;  // in their order
+
+    QStringList names() const;
+    QString value(const QString &name) const;
+};
+
+DecodedMailto decodeMailto(const QString &uri);
