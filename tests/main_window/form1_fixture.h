@@ -20,6 +20,9 @@ struct Form1Fixture {
         form1->move(0, 0);
         form1->show();
         QTest::qWaitForWindowExposed(form1.get());
+        // The pointer starts on the frame's corner, clear of every control, so
+        // a pointer left elsewhere by an earlier window has no effect.
+        QTest::mouseMove(form1->windowHandle(), QPoint(2, 448));
         services.clear();
     }
 
@@ -27,17 +30,41 @@ struct Form1Fixture {
     QWidget *w(const QString &name) { return c().widget(name); }
     const Unit1State &state() const { return form1->state(); }
 
-    // The pointer moves onto the control (at a point of it, or its centre).
-    void moveOver(const QString &name, QPoint at = {-1, -1})
+    // Pointer input goes to the window, which hands it to whatever control
+    // lies on top at that point, as a real pointer's would.
+    // The point must show the control itself (or a part of it, such as a
+    // text area's viewport), or the test would be about another control.
+    QPoint windowPoint(const QString &name, QPoint at = {-1, -1})
     {
         QWidget *target = w(name);
-        QTest::mouseMove(target, at.x() < 0 ? target->rect().center() : at);
+        const QPoint point = target->mapTo(form1.get(), at.x() < 0 ? target->rect().center() : at);
+        QWidget *hit = form1->childAt(point);
+        if (hit != target && !target->isAncestorOf(hit))
+            QTest::qFail(qPrintable(QStringLiteral("%1 is not on top at %2,%3 (%4 is)")
+                                        .arg(name).arg(point.x()).arg(point.y())
+                                        .arg(hit ? hit->objectName() : QStringLiteral("nothing"))),
+                         __FILE__, __LINE__);
+        return point;
+    }
+    void moveOver(const QString &name, QPoint at = {-1, -1})
+    {
+        QTest::mouseMove(form1->windowHandle(), windowPoint(name, at));
+    }
+    void press(const QString &name, QPoint at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(form1->windowHandle(), button, {}, windowPoint(name, at));
+    }
+    // The release comes where the press was, whatever the press brought up there.
+    void release(const QString &name, QPoint at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget *target = w(name);
+        const QPoint point = target->mapTo(form1.get(), at.x() < 0 ? target->rect().center() : at);
+        QTest::mouseRelease(form1->windowHandle(), button, {}, point);
     }
     void clickOn(const QString &name, QPoint at = {-1, -1})
     {
         moveOver(name, at);
-        QWidget *target = w(name);
-        QTest::mouseClick(target, Qt::LeftButton, {}, at.x() < 0 ? target->rect().center() : at);
+        QTest::mouseClick(form1->windowHandle(), Qt::LeftButton, {}, windowPoint(name, at));
     }
 
     RecordingServices services;

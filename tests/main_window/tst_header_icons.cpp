@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("hover bar") << View::Picture << "Image10" << QPoint(150, 12) << true << true;
         QTest::newRow("document button") << View::Picture << "SpeedButton14" << centre << true << true;
         QTest::newRow("contacts icon") << View::Picture << "Image6" << centre << true << true;
-        QTest::newRow("contacts panel") << View::Contacts << "Panel1" << QPoint(610, 280) << true << true;
+        QTest::newRow("contacts panel") << View::Contacts << "Panel1" << QPoint(615, 100) << true << true;
         QTest::newRow("contact button") << View::Contacts << "SpeedButton3" << centre << true << true;
         QTest::newRow("contact name") << View::Contacts << "Label16" << centre << true << true;
         QTest::newRow("join send button") << View::Join << "SpeedButton7" << centre << true << true;
@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("join surface") << View::Join << "Panel2" << QPoint(610, 200) << true;
         QTest::newRow("join photo") << View::Join << "Image24" << centre << true;
         QTest::newRow("join message") << View::Join << "Memo2" << QPoint(300, 50) << true;
-        QTest::newRow("contacts surface") << View::Contacts << "Panel1" << QPoint(610, 280) << true;
+        QTest::newRow("contacts surface") << View::Contacts << "Panel1" << QPoint(615, 100) << true;
         QTest::newRow("contacts backdrop") << View::Contacts << "Image5" << QPoint(5, 5) << true;
         QTest::newRow("bar") << View::Picture << "Image15" << QPoint(150, 12) << false;
         QTest::newRow("caption") << View::Picture << "Label3" << QPoint(3, 5) << false;
@@ -139,10 +139,8 @@ private slots:
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             Form1Fixture f;
             bringUp(f, view);
-            QWidget *target = f.w(control);
-            const QPoint point = at.x() < 0 ? target->rect().center() : at;
-            QTest::mousePress(target, button, {}, point);
-            QTest::mouseRelease(target, button, {}, point);
+            f.press(control, at, button);
+            f.release(control, at, button);
             QCOMPARE(f.services.moves, moves ? QList{button} : QList<Qt::MouseButton>{});
         }
     }
