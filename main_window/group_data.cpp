@@ -1,6 +1,6 @@
 #include "group_data.h"
 
-const QString GroupAddress = QStringLiteral("info@tarvelia.example.org");
+const QString GroupAddress = QStringLiteral("tarvelia@example.org");
 
 const QString JoinGreeting =
     QStringLiteral("Примите первоначальную заявку на вступление в инициативную группу \"Тарвелия\".");
@@ -11,7 +11,7 @@ const QString MailSiteOpenedMessage = QStringLiteral(
     "Подождите немного и, указанная Вами почтовая программа, откроется.");
 
 const std::array<Contact, ContactCount> Contacts = {{
-    {QStringLiteral("Белозёрова Анна Сергеевна, координатор группы"), QStringLiteral("belozerova@example.org"),
+    {QStringLiteral("Белозёрова Анна Сергеевна, координатор группы"), QStringLiteral("anna@example.org"),
      QStringLiteral("http://www.belozerova.example.org"), QStringLiteral("личная страничка координатора")},
     {QStringLiteral("Ковалёв Михаил Петрович, руководитель краеведов"), QStringLiteral("kovalev@example.net"),
      QStringLiteral("http://www.rodnik-fond.example.net"),
