@@ -1219,10 +1219,10 @@ QImage drawHistoryPicture()
     p.drawLine(QPointF(size.width() - 104, 17.5), QPointF(size.width() - 40, 17.5));
 
     const std::vector<Milestone> story = {
-        {QStringLiteral("2018"), QStringLiteral("Первая встреча у старой мельницы"), drawMillScene},
-        {QStringLiteral("2019"), QStringLiteral("Первый субботник на реке"), drawRiverScene},
-        {QStringLiteral("2021"), QStringLiteral("Открыли школьный музей"), drawMuseumScene},
-        {QStringLiteral("2023"), QStringLiteral("Группа «Тарвелия» объединила три района"), drawUnionScene},
+        {QStringLiteral("2016"), QStringLiteral("Первый субботник на берегу Ливоры"), drawRiverScene},
+        {QStringLiteral("2017"), QStringLiteral("Встречи у старой мельницы стали традицией"), drawMillScene},
+        {QStringLiteral("2024"), QStringLiteral("Начали собирать школьный музей"), drawMuseumScene},
+        {QStringLiteral("2026"), QStringLiteral("«Тарвелии» десять лет: нас уже три района"), drawUnionScene},
     };
     const QColor accents[] = {QColor(0xD0, 0x6A, 0x2A), QColor(0x2A, 0x82, 0xC0), QColor(0x8A, 0x4E, 0xB0),
                               QColor(0x3A, 0x9A, 0x4A)};
