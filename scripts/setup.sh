@@ -1,0 +1,36 @@
+#!/bin/bash
+# Installs the Debian packages the brochure needs: "run" for building and
+# running it, "test" for that and the test suite as well. Only what is missing
+# is installed; apt-get runs through sudo when not run as root.
+set -euo pipefail
+
+build_packages=(
+    cmake g++ make pkg-config
+    qt6-base-dev libgl-dev libglib2.0-dev libxcb1-dev
+    shared-mime-info xdg-utils fonts-liberation2
+)
+test_packages=(
+    xvfb xauth xdotool openbox x11-utils
+    python3 util-linux
+)
+
+wanted=("${build_packages[@]}")
+if [[ "${1:-run}" == "test" ]]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    if [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]]; then
+        missing+=("$package")
+    fi
+done
+(( ${#missing[@]} == 0 )) && exit 0
+
+as_root=()
+if (( EUID != 0 )); then
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
