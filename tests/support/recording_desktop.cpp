@@ -35,9 +35,22 @@ void writeFile(const QString &path, const QByteArray &content, bool executable =
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
+// A program path as an Exec key wants it: in double quotes, with the characters
+// special there escaped, and the backslashes doubled once more for the key's value.
+QByteArray desktopEntryQuoted(const QString &program)
+{
+    QByteArray quoted = "\"";
+    for (const char c : program.toUtf8()) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += "\\\\";
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 }  // namespace
 
-RecordingDesktop::RecordingDesktop(int handlers)
+RecordingDesktop::RecordingDesktop(int handlers, int lingering)
 {
     QDir root(dir_.path());
     for (const char *sub : {"config", "data/applications", "system", "records/browser",
@@ -50,28 +63,38 @@ RecordingDesktop::RecordingDesktop(int handlers)
     writeFile(root.filePath("config/mimeapps.list"), "[Default Applications]\n");
     if (handlers & Browser)
         writeHandler(Browser, "livorada-test-browser", "%u",
-                     {"x-scheme-handler/http", "x-scheme-handler/https", "text/html"});
+                     {"x-scheme-handler/http", "x-scheme-handler/https", "text/html"},
+                     lingering & Browser);
     if (handlers & WordProcessor)
         writeHandler(WordProcessor, "livorada-test-writer", "%f",
-                     {"application/vnd.openxmlformats-officedocument.wordprocessingml.document"});
+                     {"application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+                     lingering & WordProcessor);
     if (handlers & MailComposer)
-        writeHandler(MailComposer, "livorada-test-mail", "%u", {"x-scheme-handler/mailto"});
+        writeHandler(MailComposer, "livorada-test-mail", "%u", {"x-scheme-handler/mailto"},
+                     lingering & MailComposer);
 }
 
 void RecordingDesktop::writeHandler(Handler handler, const QString &id, const QString &fieldCode,
-                                    const QStringList &types)
+                                    const QStringList &types, bool lingers)
 {
     QDir root(dir_.path());
-    // Each start writes its arguments, separated by NUL bytes, to a file of its own.
+    // Each start writes its arguments, separated by NUL bytes, to a file of its
+    // own. The script finds its record folder from its own place, so that no
+    // path has to be quoted inside it.
     const QString recorder = root.filePath("data/" + id);
-    writeFile(recorder,
-              "#!/bin/sh\n"
-              "out=\"" + recordFolder(handler).toUtf8() + "/$(date +%s%N).$$\"\n"
-              "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n",
-              true);
+    QByteArray script =
+        "#!/bin/sh\n"
+        "records=\"$(dirname \"$0\")/../records/" + handlerName(handler).toUtf8() + "\"\n"
+        "out=\"$records/$(date +%s%N).$$\"\n"
+        "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n";
+    if (lingers)
+        script += "i=0\n"
+                  "while [ -d \"$records\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done\n";
+    writeFile(recorder, script, true);
     writeFile(root.filePath("data/applications/" + id + ".desktop"),
-              "[Desktop Entry]\nType=Application\nName=" + id.toUtf8() + "\nExec=" + recorder.toUtf8()
-                  + " " + fieldCode.toUtf8() + "\nMimeType=" + types.join(';').toUtf8() + ";\n");
+              "[Desktop Entry]\nType=Application\nName=" + id.toUtf8() + "\nExec="
+                  + desktopEntryQuoted(recorder) + " " + fieldCode.toUtf8()
+                  + "\nMimeType=" + types.join(';').toUtf8() + ";\n");
     QFile list(root.filePath("config/mimeapps.list"));
     list.open(QIODevice::Append);
     for (const QString &type : types)

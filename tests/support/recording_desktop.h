@@ -12,7 +12,9 @@ class RecordingDesktop {
 public:
     enum Handler { Browser = 1, WordProcessor = 2, MailComposer = 4, All = 7 };
 
-    explicit RecordingDesktop(int handlers = All);
+    // The handlers in lingering go on running after they have recorded, until
+    // this desktop is gone (a minute at most), like a real program would.
+    explicit RecordingDesktop(int handlers = All, int lingering = 0);
 
     // The variables a process needs to see this desktop.
     QProcessEnvironment environment() const;
@@ -28,7 +30,7 @@ public:
 
 private:
     void writeHandler(Handler handler, const QString &id, const QString &fieldCode,
-                      const QStringList &types);
+                      const QStringList &types, bool lingers);
     QString recordFolder(Handler handler) const;
 
     QTemporaryDir dir_;

@@ -1,0 +1,46 @@
+#include "file_picker.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWindow>
+
+namespace {
+
+// Qt's file dialog stores its state in QtProject.conf when it is destroyed, and
+// the program writes no files. So one dialog, belonging to no window (an owner
+// would destroy it with itself), is made on first use and never destroyed; the
+// pointer keeps it reachable for leak checkers.
+QFileDialog *openDialog = nullptr;
+
+QFileDialog *theOpenDialog()
+{
+    if (!openDialog) {
+        openDialog = new QFileDialog;
+        // A desktop's own dialog would write lists of recently used files.
+        openDialog->setOption(QFileDialog::DontUseNativeDialog);
+        openDialog->setFileMode(QFileDialog::ExistingFile);
+        openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        // Settings left by other Qt programs would open it in their last folder.
+        openDialog->setDirectory(QDir::currentPath());
+    }
+    return openDialog;
+}
+
+}  // namespace
+
+std::optional<QString> pickExistingFile(QWidget *owner)
+{
+    QFileDialog *dialog = theOpenDialog();
+    // The owner's window is only the transient parent: modality and placement
+    // follow it, lifetime does not.
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return QFileInfo(chosen.first()).absoluteFilePath();
+}

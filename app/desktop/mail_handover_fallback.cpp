@@ -1,0 +1,7 @@
+#include "mail/mail_handover.h"
+
+// Built only while the mail part is missing: every hand-over fails.
+int handOverMail(const MailMessage &)
+{
+    return 1;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "desktop_services.h"
+
+// The desktop as the program meets it on a Linux desktop: GIO hands documents
+// and web addresses to their registered handlers, Qt widgets make the boxes and
+// the file dialog, and the window list comes from the X server.
+class QtDesktopServices : public DesktopServices {
+public:
+    // The application title captions the plain boxes and the error reports.
+    explicit QtDesktopServices(QString applicationTitle);
+
+    // The show mode is advisory and not passed on: GIO has no such notion.
+    int shellOpen(const QString &target, int showMode) override;
+
+    void errorBox(const QString &text) override;
+    void informationBox(const QString &text) override;
+    void plainBox(const QString &text) override;
+    void beep() override;
+
+    void setClipboardText(const QString &text) override;
+
+    std::optional<QString> pickFile(QWidget *owner) override;
+
+    QList<TopLevelWindow> topLevelWindows() override;
+
+    void moveWindow(QWidget *window, Qt::MouseButton button) override;
+
+    void showModal(QDialog &window) override;
+
+    [[noreturn]] void halt() override;
+
+    void reportError(const QString &message) override;
+
+    int sendMail(const MailMessage &message) override;
+
+private:
+    QString applicationTitle_;
+};

@@ -1,0 +1,133 @@
+#include "x11_window_list.h"
+
+#include "window_title.h"
+
+#include <QGuiApplication>
+#include <QSet>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template<typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// Enough for any title cut to its first characters, even in four-byte UTF-8.
+constexpr uint32_t titleLongs = 1024;
+// More clients than any desktop has.
+constexpr uint32_t clientListLongs = 65536;
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A property's reply, or nothing when the window is gone or lacks the property.
+// Errors are taken here so that they do not reach Qt's event handling.
+Reply<xcb_get_property_reply_t> takeProperty(xcb_connection_t *connection,
+                                             xcb_get_property_cookie_t cookie)
+{
+    xcb_generic_error_t *error = nullptr;
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, &error));
+    std::free(error);
+    if (!reply || reply->type == XCB_ATOM_NONE)
+        return nullptr;
+    return reply;
+}
+
+QByteArray bytesOf(const xcb_get_property_reply_t *reply)
+{
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                      xcb_get_property_value_length(reply) * (reply->format / 8));
+}
+
+struct PendingWindow {
+    xcb_window_t id;
+    xcb_get_property_cookie_t transientFor;
+    xcb_get_property_cookie_t netWmName;
+    xcb_get_property_cookie_t wmName;
+};
+
+std::vector<xcb_window_t> windowsInOrder(xcb_connection_t *connection, xcb_window_t root,
+                                         xcb_atom_t clientListAtom)
+{
+    const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(connection, root);
+    const xcb_get_property_cookie_t clientsCookie =
+        xcb_get_property(connection, 0, root, clientListAtom, XCB_ATOM_WINDOW, 0, clientListLongs);
+
+    std::vector<xcb_window_t> windows;
+    QSet<xcb_window_t> seen;
+    if (const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, treeCookie, nullptr));
+        tree) {
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0, n = xcb_query_tree_children_length(tree.get()); i < n; ++i) {
+            windows.push_back(children[i]);
+            seen.insert(children[i]);
+        }
+    }
+    if (const auto clients = takeProperty(connection, clientsCookie); clients && clients->format == 32) {
+        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(clients.get()));
+        for (int i = 0, n = xcb_get_property_value_length(clients.get()) / 4; i < n; ++i) {
+            if (!seen.contains(ids[i])) {
+                windows.push_back(ids[i]);
+                seen.insert(ids[i]);
+            }
+        }
+    }
+    return windows;
+}
+
+}  // namespace
+
+QList<TopLevelWindow> listTopLevelWindows()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return {};
+
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    const xcb_atom_t clientList = internAtom(connection, "_NET_CLIENT_LIST");
+    const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
+
+    // All requests go out before the first reply is awaited: one round trip in all.
+    std::vector<PendingWindow> pending;
+    for (const xcb_window_t id : windowsInOrder(connection, root, clientList)) {
+        pending.push_back({id,
+                           xcb_get_property(connection, 0, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                                            XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+                           xcb_get_property(connection, 0, id, netWmName,
+                                            XCB_GET_PROPERTY_TYPE_ANY, 0, titleLongs),
+                           xcb_get_property(connection, 0, id, XCB_ATOM_WM_NAME,
+                                            XCB_GET_PROPERTY_TYPE_ANY, 0, titleLongs)});
+    }
+
+    QList<TopLevelWindow> windows;
+    windows.reserve(qsizetype(pending.size()));
+    for (const PendingWindow &window : pending) {
+        TopLevelWindow entry;
+        entry.hasOwner = takeProperty(connection, window.transientFor) != nullptr;
+        const auto net = takeProperty(connection, window.netWmName);
+        const auto wm = takeProperty(connection, window.wmName);
+        if (net)
+            entry.title = titleFromNetWmName(bytesOf(net.get()));
+        else if (wm)
+            entry.title = titleFromWmName(bytesOf(wm.get()), wm->bytes_after > 0);
+        // Qt's own windows, its hidden client leader among them, have ids
+        // from this connection's range.
+        entry.isOwn = (window.id & ~setup->resource_id_mask) == setup->resource_id_base;
+        windows.append(entry);
+    }
+    return windows;
+}

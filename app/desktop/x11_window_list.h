@@ -1,0 +1,11 @@
+#pragma once
+
+#include "desktop_services.h"
+
+#include <QList>
+
+// The X server's top-level windows: the root window's children, bottom to top,
+// then those of the window manager's client list not among them (a reparenting
+// window manager puts its clients inside frames). Empty when the program does
+// not run on X11.
+QList<TopLevelWindow> listTopLevelWindows();

@@ -1,0 +1,141 @@
+#include "box_watcher.h"
+#include "desktop/qt_desktop_services.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+const QString applicationTitle = QStringLiteral("Ливорада");
+
+using BoxCall = std::function<void(DesktopServices &, const QString &)>;
+
+BoxCall boxCall(const QString &name)
+{
+    if (name == "error")
+        return [](DesktopServices &d, const QString &text) { d.errorBox(text); };
+    if (name == "information")
+        return [](DesktopServices &d, const QString &text) { d.informationBox(text); };
+    if (name == "plain")
+        return [](DesktopServices &d, const QString &text) { d.plainBox(text); };
+    return [](DesktopServices &d, const QString &text) { d.reportError(text); };
+}
+
+}  // namespace
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A program window in the screen's corner, active: the boxes must not
+        // be placed on it.
+        programWindow_.setWindowTitle(QStringLiteral("Окно программы"));
+        programWindow_.setGeometry(0, 0, 200, 150);
+        programWindow_.show();
+        programWindow_.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&programWindow_));
+    }
+
+    void showsTextLiterallyWithOneOkButton_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("shown");
+
+        const int critical = QMessageBox::Critical;
+        const int information = QMessageBox::Information;
+        const int none = QMessageBox::NoIcon;
+
+        QTest::newRow("error box") << "error" << "Файл не найден" << "Error" << critical
+                                   << "Файл не найден";
+        QTest::newRow("information box") << "information" << "Адрес скопирован" << "Information"
+                                         << information << "Адрес скопирован";
+        QTest::newRow("plain box") << "plain" << "Добро пожаловать" << applicationTitle << none
+                                   << "Добро пожаловать";
+        QTest::newRow("markup shown literally") << "plain" << "<b>x@yyyy" << applicationTitle
+                                                << none << "<b>x@yyyy";
+        QTest::newRow("entity shown literally") << "information" << "a &amp; b<br>c"
+                                                << "Information" << information << "a &amp; b<br>c";
+        QTest::newRow("CR breaks a line") << "plain" << "Первая\rвторая" << applicationTitle << none
+                                          << "Первая\nвторая";
+        QTest::newRow("LF breaks a line") << "plain" << "Первая\nвторая" << applicationTitle << none
+                                          << "Первая\nвторая";
+        QTest::newRow("CR LF breaks one line") << "error" << "Первая\r\nвторая" << "Error"
+                                               << critical << "Первая\nвторая";
+        QTest::newRow("mixed breaks") << "plain" << "a\r\rb\r\nc\n\rd" << applicationTitle << none
+                                      << "a\n\nb\nc\n\nd";
+        QTest::newRow("report gets a period") << "report" << "Не удалось открыть файл"
+                                              << applicationTitle << critical
+                                              << "Не удалось открыть файл.";
+        QTest::newRow("report keeps its mark") << "report" << "Нет связи!" << applicationTitle
+                                               << critical << "Нет связи!";
+        QTest::newRow("report of two lines") << "report" << "Ошибка\rпри чтении" << applicationTitle
+                                             << critical << "Ошибка\nпри чтении.";
+        QTest::newRow("report shown literally") << "report" << "<i>x</i>" << applicationTitle
+                                                << critical << "<i>x</i>.";
+    }
+    void showsTextLiterallyWithOneOkButton()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(int, icon);
+        QFETCH(QString, shown);
+
+        QtDesktopServices desktop(applicationTitle);
+        BoxWatcher watcher;
+        boxCall(call)(desktop, text);
+
+        QVERIFY2(watcher.sawBox(), "no modal message box was shown");
+        const BoxWatcher::Seen &seen = watcher.seen();
+        QCOMPARE(seen.caption, caption);
+        QCOMPARE(int(seen.icon), icon);
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QCOMPARE(seen.shownText, shown);
+        QCOMPARE(seen.shownFormat, Qt::PlainText);
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        QVERIFY(!seen.hasParent);
+        QVERIFY2(watcher.closedByOk(), "pressing OK did not close the box");
+    }
+
+    void boxSitsInTheMiddleOfTheScreen_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("error box") << "error";
+        QTest::newRow("information box") << "information";
+        QTest::newRow("plain box") << "plain";
+        QTest::newRow("error report") << "report";
+    }
+    void boxSitsInTheMiddleOfTheScreen()
+    {
+        QFETCH(QString, call);
+
+        QtDesktopServices desktop(applicationTitle);
+        BoxWatcher watcher;
+        boxCall(call)(desktop, QStringLiteral("Текст\rв две строки"));
+
+        QVERIFY2(watcher.sawBox(), "no modal message box was shown");
+        // A window manager adds its frame only after the box was placed.
+        const int slack = 30;
+        const QPoint offCentre = watcher.seen().frame.center() - watcher.seen().screenArea.center();
+        QVERIFY2(std::abs(offCentre.x()) <= slack && std::abs(offCentre.y()) <= slack,
+                 qPrintable(QStringLiteral("box at %1,%2 %3x%4 on a screen area of %5x%6")
+                                .arg(watcher.seen().frame.x()).arg(watcher.seen().frame.y())
+                                .arg(watcher.seen().frame.width()).arg(watcher.seen().frame.height())
+                                .arg(watcher.seen().screenArea.width())
+                                .arg(watcher.seen().screenArea.height())));
+    }
+
+private:
+    QWidget programWindow_;
+};
+
+QTEST_MAIN(MessageBoxesTest)
+#include "test_message_boxes.moc"
