@@ -38,7 +38,7 @@ private slots:
     void invariantsHold()
     {
         const quint32 seed = qEnvironmentVariableIsSet("LIVORADA_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("LIVORADA_SEED"))
+                                 ? qgetenv("LIVORADA_SEED").toUInt()
                                  : QRandomGenerator::global()->generate();
         qInfo("seed %u (LIVORADA_SEED=%u replays this run)", seed, seed);
         QRandomGenerator random(seed);
