@@ -1,0 +1,178 @@
+#include "program_session.h"
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+QString xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(10000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QStringList findWindows(const QString &titlePattern)
+{
+    const QString found = xdotool({"search", "--onlyvisible", "--name", "^" + titlePattern + "$"});
+    return found.isEmpty() ? QStringList() : found.split(u'\n');
+}
+
+std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs)
+{
+    QStringList windows;
+    if (!waitUntil([&] { return !(windows = findWindows(titlePattern)).isEmpty(); }, timeoutMs))
+        return std::nullopt;
+    return windows.last();
+}
+
+bool waitForNoWindow(const QString &titlePattern, int timeoutMs)
+{
+    return waitUntil([&] { return findWindows(titlePattern).isEmpty(); }, timeoutMs);
+}
+
+QRect windowGeometry(const QString &window)
+{
+    QRect geometry;
+    for (const QString &line : xdotool({"getwindowgeometry", "--shell", window}).split(u'\n')) {
+        const QString value = line.section(u'=', 1);
+        if (line.startsWith("X="))
+            geometry.moveLeft(value.toInt());
+        else if (line.startsWith("Y="))
+            geometry.moveTop(value.toInt());
+        else if (line.startsWith("WIDTH="))
+            geometry.setWidth(value.toInt());
+        else if (line.startsWith("HEIGHT="))
+            geometry.setHeight(value.toInt());
+    }
+    return geometry;
+}
+
+QString windowTitle(const QString &window)
+{
+    return xdotool({"getwindowname", window});
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+QString artefactsFolder()
+{
+    const QString root = qEnvironmentVariable("ARTEFACTS_DIR", QDir::tempPath() + "/livorada-artefacts");
+    const QString wm = qEnvironmentVariableIsSet("LIVORADA_WM") ? QStringLiteral("with-wm") : QStringLiteral("no-wm");
+    const QString folder = root + u'/' + QCoreApplication::applicationName() + u'-' + wm;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+ProgramSession::ProgramSession(const QProcessEnvironment &environment, const QString &program)
+    : program_(program)
+{
+    QProcessEnvironment env = environment;
+    env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+    env.remove("QT_QPA_PLATFORM");  // the program chooses X11 itself
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+ProgramSession::~ProgramSession()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool ProgramSession::start()
+{
+    process_.start(program_, {});
+    if (!process_.waitForStarted(10000))
+        return false;
+    // The main window bears the program's title and the main window's size.
+    return waitUntil([this] {
+        for (const QString &window : findWindows(QStringLiteral("Livorada"))) {
+            if (windowGeometry(window).size() == QSize(882, 451)) {
+                mainWindow_ = window;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool ProgramSession::waitForExit(int timeoutMs)
+{
+    return waitUntil([this] { return process_.state() == QProcess::NotRunning; }, timeoutMs);
+}
+
+QRect ProgramSession::mainGeometry() const
+{
+    return windowGeometry(mainWindow_);
+}
+
+void ProgramSession::moveToScreen(QPoint screenPoint) const
+{
+    xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
+void ProgramSession::moveTo(QPoint windowPoint) const
+{
+    moveToScreen(mainGeometry().topLeft() + windowPoint);
+}
+
+void ProgramSession::click(QPoint windowPoint, int button) const
+{
+    moveTo(windowPoint);
+    xdotool({"click", QString::number(button)});
+}
+
+void ProgramSession::press(int button) const
+{
+    xdotool({"mousedown", QString::number(button)});
+}
+
+void ProgramSession::release(int button) const
+{
+    xdotool({"mouseup", QString::number(button)});
+}
+
+void ProgramSession::type(const QString &text) const
+{
+    xdotool({"type", "--delay", "5", text});
+}
+
+void ProgramSession::key(const QString &keys) const
+{
+    xdotool({"key", keys});
+}
+
+QImage ProgramSession::screen() const
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QColor ProgramSession::pixel(QPoint windowPoint) const
+{
+    return screen().pixelColor(mainGeometry().topLeft() + windowPoint);
+}
+
+void ProgramSession::saveScreenshot(const QString &name) const
+{
+    screen().save(artefactsFolder() + u'/' + name + ".png");
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The real program on the test's X server, watched and driven from outside as
+// a reader would: windows found by title, the real pointer and keyboard moved
+// with xdotool, the screen read back in pixels.
+class ProgramSession {
+public:
+    // Starts the executable with the given environment (a recording desktop's).
+    explicit ProgramSession(const QProcessEnvironment &environment,
+                            const QString &program = QStringLiteral(LIVORADA_PROGRAM));
+    ~ProgramSession();
+
+    // Starts it and waits (bounded) for its main window to be on screen.
+    bool start();
+    QProcess &process() { return process_; }
+    bool waitForExit(int timeoutMs = 10000);
+
+    // The main window's X id and its place on the screen.
+    QString mainWindow() const { return mainWindow_; }
+    QRect mainGeometry() const;
+
+    // Pointer and keyboard, at points of the main window.
+    void moveTo(QPoint windowPoint) const;
+    void click(QPoint windowPoint, int button = 1) const;
+    void press(int button = 1) const;
+    void release(int button = 1) const;
+    void moveToScreen(QPoint screenPoint) const;
+    void type(const QString &text) const;
+    void key(const QString &keys) const;  // xdotool key names, e.g. "Return", "ctrl+a"
+
+    QImage screen() const;
+    QColor pixel(QPoint windowPoint) const;
+    // Saves a screenshot of the whole screen into the artefacts folder.
+    void saveScreenshot(const QString &name) const;
+
+private:
+    QProcess process_;
+    QString program_;
+    QString mainWindow_;
+};
+
+// Runs xdotool with the arguments and returns what it printed.
+QString xdotool(const QStringList &arguments);
+
+// The visible windows whose title matches the pattern exactly (a regular expression).
+QStringList findWindows(const QString &titlePattern);
+// Waits (bounded) until such a window shows; its X id.
+std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs = 10000);
+bool waitForNoWindow(const QString &titlePattern, int timeoutMs = 10000);
+QRect windowGeometry(const QString &window);  // outer place and size on the screen
+QString windowTitle(const QString &window);
+
+// Polls the condition until it holds or the time is up.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
+
+// The clipboard's text, read as another program would.
+QString clipboardText();
+
+// Where the screenshots of this run go: ARTEFACTS_DIR (set by the build) /
+// the test's name and the window manager case.
+QString artefactsFolder();
