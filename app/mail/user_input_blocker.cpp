@@ -43,7 +43,7 @@ bool isUserInput(const QEvent *event)
 UserInputBlocker::UserInputBlocker()
 {
     // An application filter sees every event of the program's thread before
-    // its receiver does, the windows' own events included.
+    // its receiver does, each window's own events included.
     QCoreApplication::instance()->installEventFilter(this);
 }
 

@@ -73,8 +73,8 @@ bool xdotool(const QStringList &arguments)
 
 }  // namespace
 
-// While a hand-over waits for the mail program, the windows go on painting and
-// the user's input is dropped for good.
+// While a hand-over waits for the mail program, the window goes on painting
+// and the user's input is dropped for good.
 class HandOverInputTest : public QObject {
     Q_OBJECT
 
