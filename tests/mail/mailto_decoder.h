@@ -4,7 +4,7 @@
 #include <QString>
 #include <utility>
 
-// A mailto: address taken apart the plain way, independent of the program's
+// A mailto: address split up the plain way, independent of the program's
 // encoder: split on the first '?', then on '&', then on the first '=', and
 // every piece percent-decoded as UTF-8.
 struct DecodedMailto {

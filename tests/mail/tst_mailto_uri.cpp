@@ -117,7 +117,7 @@ void MailtoUriTest::decodesBackToTheMessage()
 
     const QString uri = mailtoUri(message);
 
-    // Only unreserved characters and escapes, apart from the separators.
+    // Only unreserved characters and escapes, besides the separators.
     static const QRegularExpression shape(QStringLiteral(
         "^mailto:[A-Za-z0-9._~%@-]*\\?subject=[A-Za-z0-9._~%-]*&body=[A-Za-z0-9._~%-]*"
         "(&attach=[A-Za-z0-9._~%-]*)?$"));

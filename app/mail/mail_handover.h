@@ -1,0 +1,7 @@
+#pragma once
+
+#include "desktop_services.h"
+
+// Hands the message to the reader's mail program, which opens its composer
+// with it. 0: handed over; anything else: failure.
+int handOverMail(const MailMessage &message);

@@ -1,0 +1,138 @@
+#include "mail/mail_handover.h"
+#include "mail/mailto_uri.h"
+#include "mailto_decoder.h"
+#include "recording_desktop.h"
+#include "tricky_values.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+Q_DECLARE_METATYPE(MailMessage)
+
+namespace {
+
+enum Field { Recipient, Subject, Body, Attachment };
+
+MailMessage messageWith(Field field, const QString &value)
+{
+    MailMessage message{QStringLiteral("info@example.org"), QStringLiteral("Приглашение"),
+                        QStringLiteral("Здравствуйте!"), std::nullopt};
+    switch (field) {
+    case Recipient: message.recipient = value; break;
+    case Subject: message.subject = value; break;
+    case Body: message.body = value; break;
+    case Attachment: message.attachment = value; break;
+    }
+    return message;
+}
+
+}  // namespace
+
+// The real xdg-email hands our mailto: address to the registered mail
+// composer of a plain desktop, and every field arrives as it was.
+class HandOverXdgEmailTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void composerReceivesTheMessage_data();
+    void composerReceivesTheMessage();
+    void failsWhenXdgEmailFails_data();
+    void failsWhenXdgEmailFails();
+};
+
+void HandOverXdgEmailTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QProcess")));
+}
+
+void HandOverXdgEmailTest::initTestCase()
+{
+    // xdg-email only asks the desktop's handlers where there is a display.
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run me through with-xvfb");
+}
+
+void HandOverXdgEmailTest::composerReceivesTheMessage_data()
+{
+    QTest::addColumn<MailMessage>("message");
+
+    const std::pair<Field, const char *> fields[] = {
+        {Recipient, "recipient"}, {Subject, "subject"}, {Body, "body"}, {Attachment, "attachment"}};
+    for (const TrickyValue &tricky : trickyValues()) {
+        for (const auto &[field, fieldName] : fields)
+            QTest::addRow("%s: %s", fieldName, tricky.name) << messageWith(field, tricky.value);
+    }
+    QTest::newRow("letter of lines") << MailMessage{
+        QStringLiteral("группа@ливорада.рф"), QStringLiteral("Re: \"встреча\" в 19:00 & после"),
+        QStringLiteral("Здравствуйте!\r\n\r\nПриходите: C:\\new\\план.docx, 100%.\r\n-- \r\nЛиворада\r\n"),
+        QStringLiteral("/home/читатель/Документы/план встречи.docx")};
+    QString everything;
+    for (const TrickyValue &tricky : trickyValues()) {
+        if (tricky.value.size() < 1000)
+            everything += tricky.value;
+    }
+    QTest::newRow("everything in every field") << MailMessage{everything, everything, everything, everything};
+    QTest::newRow("empty fields") << MailMessage{};
+}
+
+void HandOverXdgEmailTest::composerReceivesTheMessage()
+{
+    QFETCH(MailMessage, message);
+
+    const RecordingDesktop desktop;
+    desktop.applyToThisProcess();
+
+    QCOMPARE(handOverMail(message), 0);
+    QVERIFY(desktop.waitForLaunches(RecordingDesktop::MailComposer, 1));
+    const QList<QStringList> launches = desktop.received(RecordingDesktop::MailComposer);
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches.constFirst().size(), 1);
+    const QString received = launches.constFirst().constFirst();
+    QCOMPARE(received, mailtoUri(message));
+
+    // Read back with a decoder of its own, field by field.
+    const DecodedMailto decoded = decodeMailto(received);
+    QVERIFY(decoded.isMailto);
+    QCOMPARE(decoded.recipient, message.recipient);
+    QCOMPARE(decoded.names(), message.attachment ? QStringList({"subject", "body", "attach"})
+                                                 : QStringList({"subject", "body"}));
+    QCOMPARE(decoded.value("subject"), message.subject);
+    QCOMPARE(decoded.value("body"), message.body);
+    if (message.attachment)
+        QCOMPARE(decoded.value("attach"), *message.attachment);
+    QVERIFY(desktop.received(RecordingDesktop::Browser).isEmpty());
+}
+
+void HandOverXdgEmailTest::failsWhenXdgEmailFails_data()
+{
+    QTest::addColumn<int>("handlers");
+    QTest::addColumn<MailMessage>("message");
+
+    const MailMessage plain{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
+                            QStringLiteral("Текст"), std::nullopt};
+    QTest::newRow("no mail composer")
+        << int(RecordingDesktop::Browser | RecordingDesktop::WordProcessor) << plain;
+    // Linux takes at most 128 KiB in one argument; such an address cannot even be passed.
+    MailMessage tooLong = plain;
+    tooLong.body = QString(140 * 1024, u'x');
+    QTest::newRow("address too long for one argument") << int(RecordingDesktop::All) << tooLong;
+}
+
+void HandOverXdgEmailTest::failsWhenXdgEmailFails()
+{
+    QFETCH(int, handlers);
+    QFETCH(MailMessage, message);
+
+    const RecordingDesktop desktop(handlers);
+    desktop.applyToThisProcess();
+
+    QVERIFY(handOverMail(message) != 0);
+    QVERIFY(desktop.received(RecordingDesktop::MailComposer).isEmpty());
+    QVERIFY(desktop.received(RecordingDesktop::Browser).isEmpty());
+    QVERIFY(desktop.received(RecordingDesktop::WordProcessor).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(HandOverXdgEmailTest)
+#include "tst_handover_xdg_email.moc"
