@@ -1,0 +1,273 @@
+// The document chooser: its frame and list, opening the chosen document from
+// the program's text folder, the refusals, and the choice kept between showings.
+#include "document_list.h"
+#include "form1_fixture.h"
+#include "radio_group_control.h"
+
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+namespace {
+
+const QString NoChoiceError = QStringLiteral("Вы не выбрали документа!\r");
+
+QString openError(const QString &file)
+{
+    return QStringLiteral("Ошибка при открытие файла: ") + file + u'\r';
+}
+
+QString documentFile(int item)
+{
+    return QString::fromUtf8(DocumentFiles[item]);
+}
+
+// Pointer input to the chooser, which must be up, sent through its window
+// to the control on top, as a real pointer's would be.
+struct ChooserInput {
+    TForm4 &form;
+
+    RadioGroupControl *group() { return form.controls().get<RadioGroupControl>("RadioGroup1"); }
+
+    void click(QWidget *control, QPoint at)
+    {
+        if (!form.isVisible())
+            QTest::qFail("the chooser is not up", __FILE__, __LINE__);
+        const QPoint point = control->mapTo(&form, at);
+        QWidget *hit = form.childAt(point);
+        if (hit != control && !control->isAncestorOf(hit))
+            QTest::qFail(qPrintable(QStringLiteral("%1 is not on top at %2,%3 (%4 is)")
+                                        .arg(control->objectName()).arg(point.x()).arg(point.y())
+                                        .arg(hit ? hit->objectName() : QStringLiteral("nothing"))),
+                         __FILE__, __LINE__);
+        QTest::mouseMove(form.windowHandle(), point);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, point);
+    }
+    void clickButton(const QString &name)
+    {
+        QWidget *button = form.controls().widget(name);
+        click(button, button->rect().center());
+    }
+    // Clicks the item's round mark; the item's row is wider than what takes a click.
+    void choose(int item)
+    {
+        QRadioButton *button = group()->item(item);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        click(button, button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center());
+    }
+    void open() { clickButton("SpeedButton1"); }
+    void leave() { clickButton("SpeedButton2"); }
+};
+
+// The chooser alone, shown as the main window shows it.
+struct Chooser {
+    Chooser()
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            QTest::qFail("the window was not shown", __FILE__, __LINE__);
+    }
+    ~Chooser() { form.hide(); }
+
+    RecordingServices services;
+    TForm4 form{services};
+};
+
+}  // namespace
+
+class DocumentChooserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frame()
+    {
+        Chooser c;
+        QCOMPARE(c.form.windowTitle(), QStringLiteral("Открытие документа по выбору"));
+        QCOMPARE(c.form.minimumSize(), QSize(860, 560));
+        QCOMPARE(c.form.maximumSize(), QSize(860, 560));
+        const Qt::WindowFlags flags = c.form.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(c.form.pos(), QPoint(222, 251));
+
+        c.form.move(30, 40);
+        QTRY_COMPARE(c.form.pos(), QPoint(30, 40));
+        c.form.hide();
+        c.form.show();
+        QTRY_COMPARE(c.form.pos(), QPoint(222, 251));
+    }
+
+    void list()
+    {
+        Chooser c;
+        FormControls &controls = c.form.controls();
+        QCOMPARE(controls.caption("Label100"), QStringLiteral("Выберите и откройте документ из следующего списка тем:"));
+        QVERIFY(!controls.isShown("Label0"));
+        QCOMPARE(controls.caption("RadioGroup1"), QStringLiteral(" Список тем "));
+        QCOMPARE(controls.caption("SpeedButton1"), QStringLiteral("Открыть документ, выбранный из списка тем"));
+        QCOMPARE(controls.caption("SpeedButton2"), QStringLiteral("Покинуть опцию выбора"));
+
+        ChooserInput input{c.form};
+        RadioGroupControl *group = input.group();
+        QCOMPARE(group->count(), 11);
+        QCOMPARE(group->itemIndex(), -1);
+        for (int i = 0; i < group->count(); ++i) {
+            QRadioButton *item = group->item(i);
+            QCOMPARE(item->text(), QString::fromUtf8(DocumentTitles[i]));
+            QVERIFY(item->isVisible());
+            QVERIFY(!item->isChecked());
+            QVERIFY(group->rect().contains(item->geometry()));
+            if (i > 0) {  // one column, top to bottom
+                QCOMPARE(item->x(), group->item(0)->x());
+                QVERIFY(item->y() >= group->item(i - 1)->geometry().bottom());
+            }
+        }
+    }
+
+    void noChoiceIsRefused()
+    {
+        Form1Fixture f;
+        bool stayedOpen = false;
+        f.services.onModal = [&](QDialog &) {
+            ChooserInput input{f.form4};
+            input.open();
+            stayedOpen = f.form4.isVisible();
+            input.leave();
+        };
+        f.clickOn("SpeedButton14");
+        QCOMPARE(f.services.log, QStringList({"modal: Form4", "beep", "error: " + NoChoiceError}));
+        QVERIFY(stayedOpen);
+    }
+
+    // The desktop is handed the chosen document in the program's text folder;
+    // an answer of 32 or less means it could not be opened.
+    void opensChosenDocument_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("refused");
+        for (int item = 0; item < DocumentCount; ++item)
+            QTest::addRow("%d: %s", item, DocumentTitles[item]) << item << 42 << false;
+        QTest::newRow("missing file") << 5 << 2 << true;
+        QTest::newRow("highest refusal") << 0 << 32 << true;
+        QTest::newRow("lowest success") << 10 << 33 << false;
+    }
+    void opensChosenDocument()
+    {
+        QFETCH(int, item);
+        QFETCH(int, answer);
+        QFETCH(bool, refused);
+        Form1Fixture f;
+        f.services.openResult = [answer](const QString &) { return answer; };
+        bool stayedOpen = false;
+        f.services.onModal = [&](QDialog &) {
+            ChooserInput input{f.form4};
+            input.choose(item);
+            input.open();
+            stayedOpen = f.form4.isVisible();
+            input.leave();
+        };
+        f.clickOn("SpeedButton14");
+
+        const QString path = f.state().ProgramDir + "text/" + documentFile(item);
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        QStringList expected = {"modal: Form4", "open 0: " + path};
+        if (refused)
+            expected << "beep" << "error: " + openError(documentFile(item));
+        QCOMPARE(f.services.log, expected);
+        QVERIFY(stayedOpen);
+    }
+
+    void documentPathFollowsProgramFolder_data()
+    {
+        QTest::addColumn<QString>("programFile");
+        QTest::addColumn<QString>("textFolder");
+        QTest::newRow("blanks and Cyrillic") << "/media/флешка/Брошюра 1/Livorada" << "/media/флешка/Брошюра 1/text/";
+        QTest::newRow("root") << "/Livorada" << "/text/";
+    }
+    void documentPathFollowsProgramFolder()
+    {
+        QFETCH(QString, programFile);
+        QFETCH(QString, textFolder);
+        Form1Fixture f(programFile);
+        f.services.onModal = [&](QDialog &) {
+            ChooserInput input{f.form4};
+            input.choose(3);
+            input.open();
+            input.leave();
+        };
+        f.clickOn("SpeedButton14");
+        QCOMPARE(f.services.opened, QStringList{textFolder + documentFile(3)});
+    }
+
+    // One showing opens one document after another, a failed one included.
+    void opensSeveralInOneShowing()
+    {
+        Form1Fixture f;
+        const QString missing = documentFile(8);
+        f.services.openResult = [&](const QString &target) { return target.endsWith(missing) ? 2 : 42; };
+        f.services.onModal = [&](QDialog &) {
+            ChooserInput input{f.form4};
+            for (int item : {8, 1, 6}) {
+                input.choose(item);
+                input.open();
+            }
+            input.leave();
+        };
+        f.clickOn("SpeedButton14");
+        const QString folder = f.state().ProgramDir + "text/";
+        QCOMPARE(f.services.log, QStringList({"modal: Form4", "open 0: " + folder + missing, "beep",
+                                              "error: " + openError(missing), "open 0: " + folder + documentFile(1),
+                                              "open 0: " + folder + documentFile(6)}));
+    }
+
+    // The chooser is only hidden between showings, so the choice stays, however
+    // the window was left.
+    void choiceKeptBetweenShowings_data()
+    {
+        QTest::addColumn<bool>("byLeaveButton");
+        QTest::newRow("leave button") << true;
+        QTest::newRow("frame's close button") << false;
+    }
+    void choiceKeptBetweenShowings()
+    {
+        QFETCH(bool, byLeaveButton);
+        Form1Fixture f;
+        int firstIndex = 0;
+        bool closed = false;
+        f.services.onModal = [&](QDialog &) {
+            ChooserInput input{f.form4};
+            firstIndex = input.group()->itemIndex();
+            input.choose(7);
+            if (byLeaveButton)
+                input.leave();
+            else
+                f.form4.windowHandle()->close();
+            closed = !f.form4.isVisible();
+        };
+        f.clickOn("SpeedButton14");
+        QCOMPARE(firstIndex, -1);
+        QVERIFY(closed);
+
+        int secondIndex = -1;
+        bool marked = false;
+        f.services.onModal = [&](QDialog &) {
+            ChooserInput input{f.form4};
+            secondIndex = input.group()->itemIndex();
+            marked = input.group()->item(7)->isChecked();
+            input.open();
+            input.leave();
+        };
+        f.services.clear();
+        f.clickOn("SpeedButton14");
+        QCOMPARE(secondIndex, 7);
+        QVERIFY(marked);
+        QCOMPARE(f.services.log,
+                 QStringList({"modal: Form4", "open 0: " + f.state().ProgramDir + "text/" + documentFile(7)}));
+    }
+};
+
+QTEST_MAIN(DocumentChooserTest)
+#include "tst_document_chooser.moc"
