@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QThread>
 
@@ -37,8 +38,13 @@ void writeFile(const QString &path, const QByteArray &content, bool executable =
 
 // A program path as an Exec key wants it: in double quotes, with the characters
 // special there escaped, and the backslashes doubled once more for the key's value.
+// xdg-open takes the first word of Exec as it stands, quotes included, so a
+// plain path stays unquoted; GIO understands either form.
 QByteArray desktopEntryQuoted(const QString &program)
 {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/_.+-]+$"));
+    if (plain.match(program).hasMatch())
+        return program.toUtf8();
     QByteArray quoted = "\"";
     for (const char c : program.toUtf8()) {
         if (c == '"' || c == '`' || c == '$' || c == '\\')
