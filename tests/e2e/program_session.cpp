@@ -1,6 +1,7 @@
 #include "program_session.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
@@ -128,6 +129,10 @@ QRect ProgramSession::mainGeometry() const
 
 void ProgramSession::moveToScreen(QPoint screenPoint) const
 {
+    // xdotool's --sync waits for the pointer to leave where it was, so for a
+    // pointer already at the spot it would wait until its time ran out.
+    if (QCursor::pos() == screenPoint)
+        return;
     xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
 }
 
