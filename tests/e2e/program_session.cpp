@@ -48,16 +48,21 @@ bool waitForNoWindow(const QString &titlePattern, int timeoutMs)
 
 QRect windowGeometry(const QString &window)
 {
+    // xwininfo, not xdotool: xdotool counts the offset of a window inside the
+    // window manager's frame twice, so a framed window seemed off its place.
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {"-id", window});
+    xwininfo.waitForFinished(10000);
     QRect geometry;
-    for (const QString &line : xdotool({"getwindowgeometry", "--shell", window}).split(u'\n')) {
-        const QString value = line.section(u'=', 1);
-        if (line.startsWith("X="))
+    for (const QString &line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(u'\n')) {
+        const QString value = line.section(u':', 1).trimmed();
+        if (line.contains("Absolute upper-left X:"))
             geometry.moveLeft(value.toInt());
-        else if (line.startsWith("Y="))
+        else if (line.contains("Absolute upper-left Y:"))
             geometry.moveTop(value.toInt());
-        else if (line.startsWith("WIDTH="))
+        else if (line.trimmed().startsWith("Width:"))
             geometry.setWidth(value.toInt());
-        else if (line.startsWith("HEIGHT="))
+        else if (line.trimmed().startsWith("Height:"))
             geometry.setHeight(value.toInt());
     }
     return geometry;
