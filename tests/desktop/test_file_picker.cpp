@@ -60,8 +60,11 @@ int pickTwice(int argc, char **argv)
     owner.setWindowTitle(applicationTitle);
     owner.show();
 
+    bool overOwner = false;
     {
-        DialogDriver typeTheName([](QFileDialog &dialog) {
+        DialogDriver typeTheName([&](QFileDialog &dialog) {
+            overOwner = dialog.windowHandle()->transientParent() == owner.windowHandle()
+                        && dialog.windowModality() == Qt::ApplicationModal;
             auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             if (!name) {
                 dialog.reject();
@@ -75,6 +78,7 @@ int pickTwice(int argc, char **argv)
         });
         report("picked", desktop.pickFile(&owner));
     }
+    std::printf("modal over its owner: %s\n", overOwner ? "yes" : "no");
     {
         DialogDriver cancel([](QFileDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
         report("then", desktop.pickFile(&owner));
@@ -154,7 +158,8 @@ private Q_SLOTS:
                  qPrintable(errors));
 
         QCOMPARE(QString::fromUtf8(picker.readAllStandardOutput()),
-                 QStringLiteral("picked: %1\nthen: <nothing>\n").arg(document));
+                 QStringLiteral("picked: %1\nmodal over its owner: yes\nthen: <nothing>\n")
+                     .arg(document));
         const QStringList written = contentsOf(own.path(), kept);
         QVERIFY2(written.isEmpty(), qPrintable("written: " + written.join(", ")));
         if (otherProgramsSettings) {
