@@ -29,7 +29,7 @@ void writeFile(const QString &path, const QByteArray &content, bool executable =
 }
 
 // A program path as an Exec key wants it: in double quotes, with the characters
-// special there escaped, and the backslashes doubled once more for the key's value.
+// that matter there escaped, and the backslashes doubled once more for the key's value.
 QByteArray desktopEntryQuoted(const QString &program)
 {
     QByteArray quoted = "\"";
