@@ -24,4 +24,6 @@ echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/support/leak_suppressions.txt"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The sanitized program runs several times slower: waits for it grow alike.
+export LIVORADA_TIMEOUT_SCALE=4
 run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLIVORADA_SANITIZE=ON

@@ -10,6 +10,9 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <cstdlib>
 #include <QWidget>
 
 namespace {
@@ -167,6 +170,48 @@ private Q_SLOTS:
         QVERIFY2(positions.size() == 1, qPrintable(describe(windows)));
         QCOMPARE(windows[positions.first()].isOwn, true);
         QCOMPARE(windows[positions.first()].hasOwner, false);
+    }
+
+    // Another toolkit in this process (a desktop theme's) opens a connection of
+    // its own; its windows say which process and machine they belong to.
+    void windowsOfThisProcessOnAnotherConnection_data()
+    {
+        QTest::addColumn<bool>("sameMachine");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("this process here") << true << true;
+        QTest::newRow("same number on another machine") << false << false;
+    }
+    void windowsOfThisProcessOnAnotherConnection()
+    {
+        QFETCH(bool, sameMachine);
+        QFETCH(bool, own);
+        xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+        QVERIFY(!xcb_connection_has_error(other));
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+        const xcb_window_t window = xcb_generate_id(other);
+        xcb_create_window(other, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const QByteArray title = "Окно другого соединения";
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            uint32_t(title.size()), title.constData());
+        char host[256] = {};
+        gethostname(host, sizeof host - 1);
+        const QByteArray machine = sameMachine ? QByteArray(host) : QByteArray("elsewhere.example.org");
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
+                            uint32_t(machine.size()), machine.constData());
+        const QByteArray pidName = "_NET_WM_PID";
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(other, 0, uint16_t(pidName.size()), pidName.constData());
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(other, cookie, nullptr);
+        const uint32_t pid = uint32_t(getpid());
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32, 1, &pid);
+        std::free(atom);
+        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));  // all of it is on the server now
+
+        const QList<TopLevelWindow> windows = list();
+        xcb_disconnect(other);
+        const QList<qsizetype> positions = positionsOf(windows, QString::fromUtf8(title));
+        QVERIFY2(positions.size() == 1, qPrintable(describe(windows)));
+        QCOMPARE(windows[positions.first()].isOwn, own);
     }
 
     void followsTheStackingOrderBottomToTop()

@@ -17,7 +17,9 @@ QString xdotool(const QStringList &arguments)
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    // A slower build (the sanitizers') gets proportionally longer.
+    static const int scale = qMax(1, qEnvironmentVariableIntValue("LIVORADA_TIMEOUT_SCALE"));
+    QDeadlineTimer deadline(qint64(timeoutMs) * scale);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -63,16 +65,21 @@ bool waitForNoWindow(const QString &titlePattern, int timeoutMs)
 
 QRect windowGeometry(const QString &window)
 {
+    // xwininfo gives the window's own area on the screen; xdotool's geometry
+    // counts a window manager's title bar twice.
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {"-id", window});
+    info.waitForFinished(10000);
     QRect geometry;
-    for (const QString &line : xdotool({"getwindowgeometry", "--shell", window}).split(u'\n')) {
-        const QString value = line.section(u'=', 1);
-        if (line.startsWith("X="))
+    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
+        const QString value = line.section(u':', 1).trimmed();
+        if (line.contains("Absolute upper-left X:"))
             geometry.moveLeft(value.toInt());
-        else if (line.startsWith("Y="))
+        else if (line.contains("Absolute upper-left Y:"))
             geometry.moveTop(value.toInt());
-        else if (line.startsWith("WIDTH="))
+        else if (line.trimmed().startsWith("Width:"))
             geometry.setWidth(value.toInt());
-        else if (line.startsWith("HEIGHT="))
+        else if (line.trimmed().startsWith("Height:"))
             geometry.setHeight(value.toInt());
     }
     return geometry;

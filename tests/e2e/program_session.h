@@ -21,6 +21,7 @@ public:
     // Starts it and waits (bounded) for its main window to be on screen.
     bool start();
     QProcess &process() { return process_; }
+    const QProcess &processHandle() const { return process_; }
     bool waitForExit(int timeoutMs = 10000);
 
     // The main window's X id and its place on the screen.
@@ -57,7 +58,7 @@ std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs 
 // The same for a window of that process only.
 std::optional<QString> waitForWindowOf(const QProcess &process, const QString &titlePattern, int timeoutMs = 10000);
 bool waitForNoWindow(const QString &titlePattern, int timeoutMs = 10000);
-QRect windowGeometry(const QString &window);  // outer place and size on the screen
+QRect windowGeometry(const QString &window);  // the window's own area on the screen, without a frame
 QString windowTitle(const QString &window);
 bool windowExists(const QString &window);
 

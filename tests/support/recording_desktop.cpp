@@ -63,8 +63,11 @@ RecordingDesktop::RecordingDesktop(int handlers, int lingering)
                             "records/writer", "records/mail", "home", "runtime"})
         root.mkpath(QString::fromLatin1(sub));
     QFile::setPermissions(root.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // The MIME database tells a document's type; nothing else of the system's is seen.
-    QFile::link(QStringLiteral("/usr/share/mime"), root.filePath("system/mime"));
+    // Of the system's shared data only what tells a document's type and what a
+    // desktop toolkit needs to start (its settings' schemas, icons, themes) is
+    // seen; the system's handlers are not.
+    for (const char *shared : {"mime", "glib-2.0", "icons", "themes"})
+        QFile::link(QStringLiteral("/usr/share/") + QLatin1String(shared), root.filePath("system/") + QLatin1String(shared));
 
     writeFile(root.filePath("config/mimeapps.list"), "[Default Applications]\n");
     if (handlers & Browser)
