@@ -29,6 +29,8 @@ import xml.etree.ElementTree as ET
 import zipfile
 from xml.sax.saxutils import escape
 
+from generated_files import BuildError, write_or_check
+
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCES = HERE / "documents"
 TARGET = HERE.parent / "text"
@@ -50,9 +52,6 @@ R_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
 PKG_REL_NS = "http://schemas.openxmlformats.org/package/2006/relationships"
 REL_TYPE = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
 
-
-class BuildError(Exception):
-    pass
 
 
 def attr(value: str) -> str:
@@ -408,34 +407,17 @@ def build(source: pathlib.Path) -> bytes:
     return buffer.getvalue()
 
 
-def main(argv) -> int:
-    check_only = "--check" in argv[1:]
+def outputs():
     sources = sorted(SOURCES.glob("*.txt"))
-    stale = []
-    try:
-        if not sources:
-            raise BuildError(f"{SOURCES}: no document sources found")
-        for source in sources:
-            name = unicodedata.normalize("NFC", source.stem) + ".docx"
-            data = build(source)
-            target = TARGET / name
-            if check_only:
-                if not target.is_file() or target.read_bytes() != data:
-                    stale.append(target)
-                continue
-            TARGET.mkdir(exist_ok=True)
-            if not target.is_file() or target.read_bytes() != data:
-                target.write_bytes(data)
-                print(f"wrote text/{name}")
-    except BuildError as err:
-        print(f"make_documents: {err}", file=sys.stderr)
-        return 1
+    if not sources:
+        raise BuildError(f"{SOURCES}: no document sources found")
+    for source in sources:
+        name = unicodedata.normalize("NFC", source.stem) + ".docx"
+        yield TARGET / name, build(source)
 
-    if stale:
-        for target in stale:
-            print(f"make_documents: {target} is out of date", file=sys.stderr)
-        return 1
-    return 0
+
+def main(argv) -> int:
+    return write_or_check("make_documents", argv, outputs)
 
 
 if __name__ == "__main__":

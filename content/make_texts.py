@@ -14,6 +14,8 @@ import pathlib
 import sys
 import unicodedata
 
+from generated_files import BuildError, write_or_check
+
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCES = HERE / "topics"
 TARGET = HERE.parent / "text"
@@ -32,9 +34,6 @@ TOPICS = [
     "faq",
 ]
 
-
-class BuildError(Exception):
-    pass
 
 
 def convert(source: pathlib.Path) -> bytes:
@@ -68,33 +67,16 @@ def convert(source: pathlib.Path) -> bytes:
     return bytes(out)
 
 
-def main(argv) -> int:
-    check_only = "--check" in argv[1:]
-    stale = []
-    try:
-        for name in TOPICS:
-            source = SOURCES / f"{name}.txt"
-            if not source.is_file():
-                raise BuildError(f"{source}: source text is missing")
-            data = convert(source)
-            target = TARGET / f"{name}.txt"
-            if check_only:
-                if not target.is_file() or target.read_bytes() != data:
-                    stale.append(target)
-                continue
-            TARGET.mkdir(exist_ok=True)
-            if not target.is_file() or target.read_bytes() != data:
-                target.write_bytes(data)
-                print(f"wrote {target.relative_to(TARGET.parent)}")
-    except BuildError as err:
-        print(f"make_texts: {err}", file=sys.stderr)
-        return 1
+def outputs():
+    for name in TOPICS:
+        source = SOURCES / f"{name}.txt"
+        if not source.is_file():
+            raise BuildError(f"{source}: source text is missing")
+        yield TARGET / f"{name}.txt", convert(source)
 
-    if stale:
-        for target in stale:
-            print(f"make_texts: {target} is out of date", file=sys.stderr)
-        return 1
-    return 0
+
+def main(argv) -> int:
+    return write_or_check("make_texts", argv, outputs)
 
 
 if __name__ == "__main__":

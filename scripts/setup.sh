@@ -11,7 +11,7 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth xdotool openbox x11-utils
-    python3 util-linux
+    python3 util-linux qt6-gtk-platformtheme
 )
 
 wanted=("${build_packages[@]}")

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -56,7 +57,30 @@ struct PendingWindow {
     xcb_get_property_cookie_t transientFor;
     xcb_get_property_cookie_t netWmName;
     xcb_get_property_cookie_t wmName;
+    xcb_get_property_cookie_t pid;
+    xcb_get_property_cookie_t machine;
 };
+
+QByteArray thisMachine()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return QByteArray(name);
+}
+
+// A window that another connection of this process made (the desktop theme's
+// toolkit keeps one of its own, titled like the program) names this process
+// and this machine.
+bool namesThisProcess(xcb_connection_t *connection, const PendingWindow &window)
+{
+    const auto pid = takeProperty(connection, window.pid);
+    const auto machine = takeProperty(connection, window.machine);
+    if (!pid || pid->format != 32 || xcb_get_property_value_length(pid.get()) < 4 || !machine)
+        return false;
+    const uint32_t owner = *static_cast<const uint32_t *>(xcb_get_property_value(pid.get()));
+    static const QByteArray here = thisMachine();
+    return owner == uint32_t(getpid()) && bytesOf(machine.get()) == here;
+}
 
 std::vector<xcb_window_t> windowsInOrder(xcb_connection_t *connection, xcb_window_t root,
                                          xcb_atom_t clientListAtom)
@@ -100,6 +124,7 @@ QList<TopLevelWindow> listTopLevelWindows()
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
     const xcb_atom_t clientList = internAtom(connection, "_NET_CLIENT_LIST");
     const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t netWmPid = internAtom(connection, "_NET_WM_PID");
 
     // All requests go out before the first reply is awaited: one round trip in all.
     std::vector<PendingWindow> pending;
@@ -110,7 +135,10 @@ QList<TopLevelWindow> listTopLevelWindows()
                            xcb_get_property(connection, 0, id, netWmName,
                                             XCB_GET_PROPERTY_TYPE_ANY, 0, titleLongs),
                            xcb_get_property(connection, 0, id, XCB_ATOM_WM_NAME,
-                                            XCB_GET_PROPERTY_TYPE_ANY, 0, titleLongs)});
+                                            XCB_GET_PROPERTY_TYPE_ANY, 0, titleLongs),
+                           xcb_get_property(connection, 0, id, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
+                           xcb_get_property(connection, 0, id, XCB_ATOM_WM_CLIENT_MACHINE,
+                                            XCB_GET_PROPERTY_TYPE_ANY, 0, 64)});
     }
 
     QList<TopLevelWindow> windows;
@@ -125,8 +153,10 @@ QList<TopLevelWindow> listTopLevelWindows()
         else if (wm)
             entry.title = titleFromWmName(bytesOf(wm.get()), wm->bytes_after > 0);
         // Qt's own windows, its hidden client leader among them, have ids
-        // from this connection's range.
-        entry.isOwn = (window.id & ~setup->resource_id_mask) == setup->resource_id_base;
+        // from this connection's range; other toolkits in this process say
+        // whose they are.
+        const bool fromThisConnection = (window.id & ~setup->resource_id_mask) == setup->resource_id_base;
+        entry.isOwn = namesThisProcess(connection, window) || fromThisConnection;
         windows.append(entry);
     }
     return windows;

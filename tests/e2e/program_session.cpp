@@ -1,7 +1,6 @@
 #include "program_session.h"
 
 #include <QClipboard>
-#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,7 +17,9 @@ QString xdotool(const QStringList &arguments)
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    // A slower build (the sanitizers') gets proportionally longer.
+    static const int scale = qMax(1, qEnvironmentVariableIntValue("LIVORADA_TIMEOUT_SCALE"));
+    QDeadlineTimer deadline(qint64(timeoutMs) * scale);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -41,6 +42,22 @@ std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs)
     return windows.last();
 }
 
+std::optional<QString> waitForWindowOf(const QProcess &process, const QString &titlePattern, int timeoutMs)
+{
+    const QString pid = QString::number(process.processId());
+    std::optional<QString> found;
+    waitUntil([&] {
+        for (const QString &window : findWindows(titlePattern)) {
+            if (xdotool({"getwindowpid", window}) == pid) {
+                found = window;
+                return true;
+            }
+        }
+        return false;
+    }, timeoutMs);
+    return found;
+}
+
 bool waitForNoWindow(const QString &titlePattern, int timeoutMs)
 {
     return waitUntil([&] { return findWindows(titlePattern).isEmpty(); }, timeoutMs);
@@ -48,13 +65,13 @@ bool waitForNoWindow(const QString &titlePattern, int timeoutMs)
 
 QRect windowGeometry(const QString &window)
 {
-    // xwininfo, not xdotool: xdotool counts the offset of a window inside the
-    // window manager's frame twice, so a framed window seemed off its place.
-    QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"), {"-id", window});
-    xwininfo.waitForFinished(10000);
+    // xwininfo gives the window's own area on the screen; xdotool's geometry
+    // counts a window manager's title bar twice.
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {"-id", window});
+    info.waitForFinished(10000);
     QRect geometry;
-    for (const QString &line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(u'\n')) {
+    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
         const QString value = line.section(u':', 1).trimmed();
         if (line.contains("Absolute upper-left X:"))
             geometry.moveLeft(value.toInt());
@@ -68,9 +85,46 @@ QRect windowGeometry(const QString &window)
     return geometry;
 }
 
+bool windowExists(const QString &window)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), {"getwindowname", window});
+    tool.waitForFinished(10000);
+    return tool.exitCode() == 0;
+}
+
 QString windowTitle(const QString &window)
 {
     return xdotool({"getwindowname", window});
+}
+
+QPoint pointerPosition()
+{
+    QPoint at;
+    for (const QString &line : xdotool({"getmouselocation", "--shell"}).split(u'\n')) {
+        if (line.startsWith("X="))
+            at.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
+void movePointer(QPoint screenPoint)
+{
+    // xdotool's --sync waits for the pointer to move, which it never does when
+    // it is there already.
+    if (pointerPosition() == screenPoint)
+        return;
+    xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
+void answerBox(const QString &box)
+{
+    const QRect geometry = windowGeometry(box);
+    movePointer(geometry.topLeft() + QPoint(geometry.width() / 2, 12));
+    xdotool({"click", "1"});
+    xdotool({"key", "Return"});
 }
 
 QString clipboardText()
@@ -103,6 +157,10 @@ ProgramSession::~ProgramSession()
         process_.kill();
         process_.waitForFinished(5000);
     }
+    // The X server forgets a killed client's windows a moment later; the
+    // next test must not find them.
+    if (!mainWindow_.isEmpty())
+        waitUntil([this] { return !windowExists(mainWindow_); }, 5000);
 }
 
 bool ProgramSession::start()
@@ -110,10 +168,11 @@ bool ProgramSession::start()
     process_.start(program_, {});
     if (!process_.waitForStarted(10000))
         return false;
-    // The main window bears the program's title and the main window's size.
-    return waitUntil([this] {
-        for (const QString &window : findWindows(QStringLiteral("Livorada"))) {
-            if (windowGeometry(window).size() == QSize(882, 451)) {
+    // The main window is this process's window of the main window's size.
+    const QString pid = QString::number(process_.processId());
+    return waitUntil([this, &pid] {
+        for (const QString &window : findWindows(QStringLiteral(".*"))) {
+            if (xdotool({"getwindowpid", window}) == pid && windowGeometry(window).size() == QSize(882, 451)) {
                 mainWindow_ = window;
                 return true;
             }
@@ -134,11 +193,7 @@ QRect ProgramSession::mainGeometry() const
 
 void ProgramSession::moveToScreen(QPoint screenPoint) const
 {
-    // xdotool's --sync waits for the pointer to leave where it was, so for a
-    // pointer already at the spot it would wait until its time ran out.
-    if (QCursor::pos() == screenPoint)
-        return;
-    xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+    movePointer(screenPoint);
 }
 
 void ProgramSession::moveTo(QPoint windowPoint) const

@@ -173,7 +173,8 @@ private slots:
         const double said = pictures::findLine(boxPicture, boxArea, QGuiApplication::font(), Qt::black,
                                                QStringLiteral("Вы не выбрали документа!"));
         QVERIFY2(said > 0.8, qPrintable(QString::number(said)));
-        QVERIFY(windows::acceptBox(*box));
+        answerBox(*box);
+        QVERIFY(waitForNoWindow(QStringLiteral("Error")));
         program->saveScreenshot("03-after-error");
         QVERIFY(findWindows(ChooserTitle).contains(chooser));
         QVERIFY(desktop->received(RecordingDesktop::WordProcessor).isEmpty());

@@ -1,8 +1,8 @@
 #pragma once
 
 // Handling the program's windows from outside as a reader would: where a
-// window stands with its frame and how it asks to be sized, the keyboard, a message box's OK, and
-// moving the pointer with a button held.
+// window stands with its frame and how it asks to be sized, the keyboard,
+// and moving the pointer with a button held.
 #include "program_session.h"
 
 #include <QFileInfo>
@@ -52,15 +52,6 @@ inline bool focus(const QString &window)
 {
     xdotool({"windowfocus", "--sync", window});
     return waitUntil([&] { return xdotool({"getwindowfocus"}) == window; }, 5000);
-}
-
-// Answers a box with its OK (the default button takes Return) and waits until it is gone.
-inline bool acceptBox(const QString &box)
-{
-    if (!focus(box))
-        return false;
-    xdotool({"key", "Return"});
-    return waitUntil([&] { return !findWindows(".*").contains(box); }, 5000);
 }
 
 // Presses the button at a point of the main window, takes the pointer in

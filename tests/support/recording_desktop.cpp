@@ -37,7 +37,7 @@ void writeFile(const QString &path, const QByteArray &content, bool executable =
 }
 
 // A program path as an Exec key wants it: in double quotes, with the characters
-// special there escaped, and the backslashes doubled once more for the key's value.
+// that matter there escaped, and the backslashes doubled once more for the key's value.
 // xdg-open takes the first word of Exec as it stands, quotes included, so a
 // plain path stays unquoted; GIO understands either form.
 QByteArray desktopEntryQuoted(const QString &program)
@@ -63,8 +63,11 @@ RecordingDesktop::RecordingDesktop(int handlers, int lingering)
                             "records/writer", "records/mail", "home", "runtime"})
         root.mkpath(QString::fromLatin1(sub));
     QFile::setPermissions(root.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // The MIME database tells a document's type; nothing else of the system's is seen.
-    QFile::link(QStringLiteral("/usr/share/mime"), root.filePath("system/mime"));
+    // Of the system's shared data only what tells a document's type and what a
+    // desktop toolkit needs to start (its settings' schemas, icons, themes) is
+    // seen; the system's handlers are not.
+    for (const char *shared : {"mime", "glib-2.0", "icons", "themes"})
+        QFile::link(QStringLiteral("/usr/share/") + QLatin1String(shared), root.filePath("system/") + QLatin1String(shared));
 
     writeFile(root.filePath("config/mimeapps.list"), "[Default Applications]\n");
     if (handlers & Browser)
