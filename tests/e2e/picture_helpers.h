@@ -76,22 +76,28 @@ inline QList<bool> inkMask(const QImage &image, const QColor &ink)
 }
 
 // How well two masks of one size agree (shared ink over all ink), the second
-// shifted by up to a pixel either way.
+// shifted by up to a pixel either way. Only the inked pixels are visited.
 inline double overlap(const QList<bool> &a, const QList<bool> &b, int width)
 {
     const int height = int(a.size()) / width;
+    const auto inked = [width](const QList<bool> &mask) {
+        QList<QPoint> points;
+        for (int i = 0; i < mask.size(); ++i)
+            if (mask[i])
+                points << QPoint(i % width, i / width);
+        return points;
+    };
+    const QList<QPoint> inkA = inked(a), inkB = inked(b);
+    const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
     double best = 0;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            int both = 0, either = 0;
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const int sx = x + dx, sy = y + dy;
-                    const bool inB = sx >= 0 && sy >= 0 && sx < width && sy < height && b[sy * width + sx];
-                    both += a[y * width + x] && inB;
-                    either += a[y * width + x] || inB;
-                }
-            }
+            int both = 0, seenOfB = 0;
+            for (const QPoint &p : inkA)
+                both += inside(p.x() + dx, p.y() + dy) && b[(p.y() + dy) * width + p.x() + dx];
+            for (const QPoint &q : inkB)
+                seenOfB += inside(q.x() - dx, q.y() - dy);
+            const int either = int(inkA.size()) + seenOfB - both;
             if (either > 0)
                 best = std::max(best, double(both) / either);
         }
