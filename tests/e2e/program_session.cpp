@@ -128,6 +128,17 @@ QRect ProgramSession::mainGeometry() const
 
 void ProgramSession::moveToScreen(QPoint screenPoint) const
 {
+    // "mousemove --sync" waits for the pointer to move, for ever when it is
+    // already there.
+    QPoint now;
+    for (const QString &line : xdotool({"getmouselocation", "--shell"}).split(u'\n')) {
+        if (line.startsWith("X="))
+            now.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            now.setY(line.mid(2).toInt());
+    }
+    if (now == screenPoint)
+        return;
     xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
 }
 
