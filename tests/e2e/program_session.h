@@ -55,7 +55,7 @@ QStringList findWindows(const QString &titlePattern);
 // Waits (bounded) until such a window shows; its X id.
 std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs = 10000);
 bool waitForNoWindow(const QString &titlePattern, int timeoutMs = 10000);
-QRect windowGeometry(const QString &window);  // outer place and size on the screen
+QRect windowGeometry(const QString &window);  // its own area on the screen, frame left out
 QString windowTitle(const QString &window);
 
 // Polls the condition until it holds or the time is up.
