@@ -2,13 +2,19 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+
+namespace {
+constexpr int Spacing = 4;  // between the picture and the caption
+constexpr int Edge = 2;     // the raised or sunken frame and a pixel of air
+}  // namespace
 
 FlatButtonControl::FlatButtonControl(QWidget *parent) : QToolButton(parent)
 {
     setAutoRaise(true);
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
 }
 
 void FlatButtonControl::setGlyph(const QString &resource)
@@ -16,10 +22,47 @@ void FlatButtonControl::setGlyph(const QString &resource)
     const QImage image(resource);
     if (image.isNull())
         return;
-    QPixmap glyph = QPixmap::fromImage(image);
+    glyph_ = QPixmap::fromImage(image);
     const QColor seeThrough = image.pixelColor(0, image.height() - 1);
-    glyph.setMask(glyph.createMaskFromColor(seeThrough, Qt::MaskInColor));
-    setIcon(QIcon(glyph));
-    setIconSize(image.size());
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    glyph_.setMask(glyph_.createMaskFromColor(seeThrough, Qt::MaskInColor));
+    update();
+}
+
+int FlatButtonControl::blockWidth() const
+{
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    return glyph_.isNull() ? textWidth : glyph_.width() + Spacing + textWidth;
+}
+
+QSize FlatButtonControl::sizeHint() const
+{
+    const int height = qMax(fontMetrics().height(), glyph_.height());
+    return {blockWidth() + 2 * Edge, height + 2 * Edge};
+}
+
+void FlatButtonControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    const bool pressed = isDown();
+    if (pressed || underMouse()) {
+        const QColor light(Qt::white), dark(0x80, 0x80, 0x80);
+        painter.setPen(pressed ? dark : light);
+        painter.drawLine(frame.topLeft(), frame.topRight());
+        painter.drawLine(frame.topLeft(), frame.bottomLeft());
+        painter.setPen(pressed ? light : dark);
+        painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+        painter.drawLine(frame.topRight(), frame.bottomRight());
+    }
+    painter.setClipRect(rect().adjusted(1, 1, -1, -1));
+    // A pressed button's content moves by a pixel, as if pushed in.
+    int left = (width() - blockWidth()) / 2 + (pressed ? 1 : 0);
+    const int shift = pressed ? 1 : 0;
+    if (!glyph_.isNull()) {
+        painter.drawPixmap(left, (height() - glyph_.height()) / 2 + shift, glyph_);
+        left += glyph_.width() + Spacing;
+    }
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(QRect(left, shift, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     text());
 }

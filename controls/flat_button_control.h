@@ -2,8 +2,10 @@
 
 #include <QToolButton>
 
-// A flat button: no frame until the pointer is over it, its picture (if any)
-// left of the caption.
+// A flat button: no frame until the pointer is over it (a raised edge then,
+// a sunken one while pressed), its picture and caption centred together as
+// one block, the picture left of the caption. A caption longer than the
+// button is cut at the edge, never shortened with an ellipsis.
 class FlatButtonControl : public QToolButton {
     Q_OBJECT
 
@@ -12,4 +14,14 @@ public:
 
     // The glyph's bottom-left pixel gives the colour that is see-through.
     void setGlyph(const QString &resource);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int blockWidth() const;
+
+    QPixmap glyph_;
 };

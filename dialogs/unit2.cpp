@@ -1,6 +1,6 @@
 #include "unit2.h"
 
-#include "vcl_colours.h"
+#include "colour_names.h"
 
 #include <QDrag>
 #include <QLabel>

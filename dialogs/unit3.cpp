@@ -1,6 +1,6 @@
 #include "unit3.h"
 
-#include "vcl_colours.h"
+#include "colour_names.h"
 
 namespace {
 

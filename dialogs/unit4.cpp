@@ -3,7 +3,7 @@
 #include "desktop_services.h"
 #include "document_list.h"
 #include "radio_group_control.h"
-#include "vcl_colours.h"
+#include "colour_names.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "group_data.h"
 #include "topic_table.h"
-#include "vcl_colours.h"
+#include "colour_names.h"
 
 #include <array>
 

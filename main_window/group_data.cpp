@@ -2,7 +2,7 @@
 
 // Kept short: each address, after "Электронная почта " and the mail picture,
 // must fit its contact button whole.
-const QString GroupAddress = QStringLiteral("info@example.org");
+const QString GroupAddress = QStringLiteral("tarvelia@example.org");
 
 const QString JoinGreeting =
     QStringLiteral("Примите первоначальную заявку на вступление в инициативную группу \"Тарвелия\".");
@@ -13,7 +13,7 @@ const QString MailSiteOpenedMessage = QStringLiteral(
     "Подождите немного и, указанная Вами почтовая программа, откроется.");
 
 const std::array<Contact, ContactCount> Contacts = {{
-    {QStringLiteral("Белозёрова Анна Сергеевна, координатор группы"), QStringLiteral("a@example.org"),
+    {QStringLiteral("Белозёрова Анна Сергеевна, координатор группы"), QStringLiteral("asb@example.org"),
      QStringLiteral("http://www.belozerova.example.org"), QStringLiteral("личная страничка координатора")},
     {QStringLiteral("Ковалёв Михаил Петрович, руководитель краеведов"), QStringLiteral("kovalev@example.net"),
      QStringLiteral("http://www.rodnik-fond.example.net"),

@@ -19,7 +19,8 @@ struct Form1Fixture {
         form1->setSecondaryWindows(&form2, &form3, &form4);
         form1->move(0, 0);
         form1->show();
-        QTest::qWaitForWindowExposed(form1.get());
+        if (!QTest::qWaitForWindowExposed(form1.get()))
+            QTest::qFail("the main window did not come up", __FILE__, __LINE__);
         // The pointer starts on the frame's corner, clear of every control, so
         // a pointer left elsewhere by an earlier window has no effect.
         QTest::mouseMove(form1->windowHandle(), QPoint(2, 448));
