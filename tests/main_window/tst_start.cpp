@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+Q_DECLARE_METATYPE(QList<TopLevelWindow>)
+
 class StartTest : public QObject {
     Q_OBJECT
 
@@ -87,8 +89,6 @@ private slots:
         }
     }
 };
-
-Q_DECLARE_METATYPE(QList<TopLevelWindow>)
 
 QTEST_MAIN(StartTest)
 #include "tst_start.moc"
