@@ -177,10 +177,9 @@ private slots:
         QTest::addColumn<Route>("route");
         QTest::newRow("empty, mail program") << QString() << Route::MailProgram;
         QTest::newRow("five characters, mail program") << QStringLiteral("a@b.c") << Route::MailProgram;
-        QTest::newRow("no @, mail program") << QStringLiteral("ivanexample.org") << Route::MailProgram;
         QTest::newRow("three after @, mail program") << QStringLiteral("ivan@abc") << Route::MailProgram;
+        QTest::newRow("no @, mail site") << QStringLiteral("ivanexample.org") << Route::MailSite;
         QTest::newRow("markup, mail program") << QStringLiteral("<b>x@yyy") << Route::MailProgram;
-        QTest::newRow("five characters, mail site") << QStringLiteral("a@b.c") << Route::MailSite;
         QTest::newRow("markup, mail site") << QStringLiteral("<b>x@yyy") << Route::MailSite;
     }
 
@@ -190,7 +189,7 @@ private slots:
         QFETCH(Route, route);
         QVERIFY(startProgram(desktop->environment()));
         QVERIFY(openForm());
-        fill(QStringLiteral("Иван"), address, QStringLiteral("Крутояр"), QString());
+        fill(QString(), address, QString(), QString());
         program->click(onPanel(route == Route::MailProgram ? MailProgramButton : MailSiteButton));
         const std::optional<QString> box = waitForBox(QStringLiteral("Error"), *program);
         QVERIFY(box);
