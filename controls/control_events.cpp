@@ -1,6 +1,7 @@
 #include "control_events.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -56,6 +57,10 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
             leftPressed_ = true;
         return false;
     }
+    case QEvent::ContextMenu:
+        // The right button's press has moved the window: a text field's own
+        // menu must not come up under the pointer and take the move over.
+        return onMouseDown_ && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)

@@ -9,7 +9,8 @@ class QWidget;
 // control (or from a text area's viewport):
 // - a move (the control gets every move once a move handler is bound),
 // - a click (left button pressed and released over the control),
-// - a mouse down (any button; the press is then the handler's alone).
+// - a mouse down (any button; the press is then the handler's alone, and
+//   no context menu comes up for it).
 // A control never hands pointer events on to the control beneath it.
 class ControlEvents : public QObject {
 public:

@@ -23,6 +23,9 @@ SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &f
         setFixedSize(frame.clientSize);
     setSizeGripEnabled(false);
     controls_ = std::make_unique<FormControls>(this, layout);
+    // Placed before its first showing, the window has its frame's corner at
+    // the place even while the frame's size is still unknown.
+    move(place_);
 }
 
 SecondaryWindow::~SecondaryWindow() = default;
@@ -30,6 +33,9 @@ SecondaryWindow::~SecondaryWindow() = default;
 void SecondaryWindow::showEvent(QShowEvent *event)
 {
     // Every showing puts the window at its own place, not centred over the main window.
-    move(place_);
+    // Once there, it is left alone: moved again before its frame is known, the
+    // window would put its inside, not its frame, at the place.
+    if (pos() != place_)
+        move(place_);
     QDialog::showEvent(event);
 }

@@ -1,0 +1,154 @@
+#pragma once
+
+// The main window as a reader finds it: where its icons, menu and content
+// lie, and what they show, read from the screen.
+#include "picture_helpers.h"
+#include "program_session.h"
+
+#include <QFont>
+
+#include <array>
+
+namespace main_window {
+
+// --- Places ---------------------------------------------------------------
+
+inline constexpr QPoint Background{3, 300};           // the frame left of the menu
+inline constexpr QPoint ContentArea{250, 300};        // inside whatever the content area shows
+inline constexpr QPoint OpenGroupButton{92, 61};      // "Открыть группу"
+inline constexpr QPoint TopicPicture{529, 260};
+inline constexpr QPoint TextArea{500, 300};
+inline constexpr QPoint JoinBackdrop{190, 100};       // the decorated ground round the join form
+inline constexpr QPoint JoinSurface{504, 227};        // the join form's panel, clear of its fields
+inline constexpr QPoint JoinPhoto{250, 150};
+inline constexpr QPoint MessageField{504, 292};
+inline constexpr QPoint NameField{400, 140};
+inline constexpr QPoint AttachButton{300, 372};
+inline constexpr QPoint MenuHeading{40, 96};          // "Основное меню"
+inline constexpr QPoint TopicHeading{200, 60};
+inline constexpr QPoint Title{300, 20};
+inline constexpr QPoint ContactsSurface{814, 232};   // the contacts panel, clear of its buttons
+
+inline constexpr int TopicCount = 12;
+inline constexpr int BarLeft = 12;
+inline constexpr QSize BarSize{158, 25};
+
+inline int barTop(int topic) { return 118 + 27 * (topic - 1); }
+// A spot on the topic's bar right of the longest caption.
+inline QPoint barPoint(int topic) { return {165, barTop(topic) + 12}; }
+// A spot on the topic's caption, over its first letters.
+inline QPoint captionPoint(int topic) { return {22, barTop(topic) + 11}; }
+
+// --- Header icons ---------------------------------------------------------
+
+struct Icon {
+    const char *name;
+    const char *restPicture;
+    QPoint restAt;
+    const char *litPicture;
+    QPoint litAt;
+    QPoint hover;  // over the rest picture
+};
+
+inline constexpr std::array<Icon, 3> Icons = {{
+    {"exit", "exit_rest.bmp", {834, 12}, "exit_lit.bmp", {834, 12}, {849, 21}},
+    {"contacts", "contacts_rest.bmp", {842, 52}, "contacts_lit.bmp", {838, 48}, {850, 60}},
+    {"history", "history_rest.bmp", {15, 10}, "history_lit.bmp", {15, 10}, {30, 20}},
+}};
+inline constexpr int ExitIcon = 0, ContactsIcon = 1, HistoryIcon = 2;
+
+enum class IconLook { Rest, Lit, Neither };
+
+inline const char *describe(IconLook look)
+{
+    switch (look) {
+    case IconLook::Rest: return "rest";
+    case IconLook::Lit: return "lit";
+    case IconLook::Neither: break;
+    }
+    return "neither picture";
+}
+
+inline IconLook iconLook(const QImage &shot, QPoint windowAt, const Icon &icon)
+{
+    if (pictures::shows(shot, windowAt + icon.litAt, pictures::artwork(icon.litPicture)))
+        return IconLook::Lit;
+    if (pictures::shows(shot, windowAt + icon.restAt, pictures::artwork(icon.restPicture)))
+        return IconLook::Rest;
+    return IconLook::Neither;
+}
+
+// Lights the history icon and puts it back to rest, waiting (bounded) for
+// each: once both show, the program has handled all input sent before.
+inline bool roundTrip(const ProgramSession &program)
+{
+    const auto historyLooks = [&](IconLook look) {
+        return waitUntil([&] {
+            return iconLook(program.screen(), program.mainGeometry().topLeft(), Icons[HistoryIcon]) == look;
+        }, 5000);
+    };
+    program.moveTo(Icons[HistoryIcon].hover);
+    if (!historyLooks(IconLook::Lit))
+        return false;
+    program.moveTo(MenuHeading);
+    return historyLooks(IconLook::Rest);
+}
+
+// --- Menu bars ------------------------------------------------------------
+
+enum class BarLook { Orange, Hover, Selection, Neither };
+
+// Each bar read in a strip right of the captions, where only the bar's own picture shows.
+inline BarLook barLook(const QImage &shot, QPoint windowAt, int topic)
+{
+    const QRect strip(150, 0, 7, BarSize.height());
+    const QPoint at = windowAt + QPoint(BarLeft, barTop(topic));
+    const std::pair<const char *, BarLook> looks[] = {
+        {"bar_orange.bmp", BarLook::Orange}, {"bar_yellow.bmp", BarLook::Hover}, {"bar_green.bmp", BarLook::Selection}};
+    for (const auto &[picture, look] : looks) {
+        if (pictures::shows(shot, at, pictures::artwork(picture), strip))
+            return look;
+    }
+    return BarLook::Neither;
+}
+
+// The menu as a string, one letter a bar: o orange, h hover, s selection, ? neither.
+inline QString menuLooks(const QImage &shot, QPoint windowAt)
+{
+    QString looks;
+    for (int topic = 1; topic <= TopicCount; ++topic) {
+        switch (barLook(shot, windowAt, topic)) {
+        case BarLook::Orange: looks += u'o'; break;
+        case BarLook::Hover: looks += u'h'; break;
+        case BarLook::Selection: looks += u's'; break;
+        case BarLook::Neither: looks += u'?'; break;
+        }
+    }
+    return looks;
+}
+
+// The menu with the selection bar on one topic and the hover bar, if it
+// shows on its own, on another (0 for none).
+inline QString expectedMenu(int selected, int hovered = 0)
+{
+    QString looks(TopicCount, u'o');
+    if (hovered > 0)
+        looks[hovered - 1] = u'h';
+    looks[selected - 1] = u's';
+    return looks;
+}
+
+// --- The heading ----------------------------------------------------------
+
+// The yellow heading at 188,50 on the dark band; the area starts two pixels
+// to its left, on bare band.
+inline pictures::LetteringMatch readHeading(const QImage &shot, QPoint windowAt, const QStringList &titles)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(21);
+    font.setBold(true);
+    const QRect area(windowAt + QPoint(186, 47), QSize(640, 32));
+    return pictures::readLettering(shot, area, {font, QColor(255, 255, 0), {2, 3}}, titles);
+}
+
+}  // namespace main_window

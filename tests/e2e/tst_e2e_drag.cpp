@@ -1,0 +1,198 @@
+// Moving the borderless main window with the real pointer: a press on any of
+// its surfaces, with the left or the right button, takes the window along
+// until the release; a press on a control does not; and no one resizes it.
+#include "main_window_helpers.h"
+#include "program_session.h"
+#include "recording_desktop.h"
+#include "window_helpers.h"
+
+#include <QTest>
+
+#include <csignal>
+
+using namespace main_window;
+
+namespace {
+
+// What is on the content area when the press comes.
+enum class View { Picture, Text, JoinForm, Contacts };
+
+constexpr QPoint Delta{80, 50};
+
+QString fileName(const char *tag)
+{
+    return QString::fromUtf8(tag).replace(u' ', u'-').replace(u',', QString());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(View)
+
+class DragTest : public QObject {
+    Q_OBJECT
+
+    QImage shot() const { return program->screen(); }
+    QPoint at() const { return program->mainGeometry().topLeft(); }
+
+    // Brings the view up and waits (bounded) until it shows; false when it did not come.
+    bool show(View view) const
+    {
+        switch (view) {
+        case View::Picture:
+            return true;
+        case View::Text:
+        case View::JoinForm: {
+            const int topic = view == View::Text ? 2 : TopicCount;
+            program->click(captionPoint(topic));
+            return waitUntil([&] { return menuLooks(shot(), at()) == expectedMenu(topic); }, 5000);
+        }
+        case View::Contacts:
+            program->moveTo(Icons[ContactsIcon].hover);
+            if (!waitUntil([&] { return iconLook(shot(), at(), Icons[ContactsIcon]) == IconLook::Lit; }, 5000))
+                return false;
+            program->click(Icons[ContactsIcon].hover);
+            // The white contacts panel covers the topic picture.
+            return waitUntil([&] {
+                const QImage screen = shot();
+                return !pictures::shows(screen, at() + QPoint(320, 116), pictures::artwork("topic1_aims.bmp"))
+                    && screen.pixelColor(at() + ContactsSurface) == QColor(Qt::white);
+            }, 5000);
+        }
+        return false;
+    }
+
+    static void addColumns()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("button");
+    }
+    static void addRows(const QList<std::tuple<const char *, View, QPoint>> &places, const QList<int> &buttons)
+    {
+        for (const auto &[name, view, point] : places) {
+            for (int button : buttons)
+                QTest::addRow("%s, %s", name, button == 1 ? "left" : "right") << view << point << button;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<ProgramSession>(desktop.environment());
+        QVERIFY(program->start());
+        program->moveTo(Background);
+    }
+    void cleanup() { program.reset(); }
+
+    void surfaceDrags_data()
+    {
+        addColumns();
+        addRows({{"background", View::Picture, Background},
+                 {"menu heading", View::Picture, MenuHeading},
+                 {"topic heading", View::Picture, TopicHeading},
+                 {"title", View::Picture, Title},
+                 {"topic picture", View::Picture, TopicPicture},
+                 {"text area", View::Text, TextArea},
+                 {"join backdrop", View::JoinForm, JoinBackdrop},
+                 {"join surface", View::JoinForm, JoinSurface},
+                 {"join photo", View::JoinForm, JoinPhoto},
+                 {"message field", View::JoinForm, MessageField},
+                 {"contacts surface", View::Contacts, ContactsSurface}},
+                {1, 3});
+    }
+    void surfaceDrags()
+    {
+        QFETCH(View, view);
+        QFETCH(QPoint, point);
+        QFETCH(int, button);
+        QVERIFY(show(view));
+        const QPoint before = program->mainGeometry().topLeft();
+        windows::dragFrom(*program, point, Delta, button, true);
+        QVERIFY2(waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta; }, 5000),
+                 qPrintable(QStringLiteral("window at %1,%2, from %3,%4")
+                                .arg(program->mainGeometry().x()).arg(program->mainGeometry().y())
+                                .arg(before.x()).arg(before.y())));
+        program->saveScreenshot("01-dragged-" + fileName(QTest::currentDataTag()));
+        // Let go, it stays: the pointer moving on takes it no further.
+        QVERIFY(roundTrip(*program));
+        QCOMPARE(program->mainGeometry().topLeft(), before + Delta);
+        QCOMPARE(findWindows(QStringLiteral("Livorada")), QStringList{program->mainWindow()});
+    }
+
+    // Under a window manager the left button hands the move over to it: the
+    // window goes on following the pointer while the program itself is stopped.
+    void leftButtonMoveIsTheWindowManagers()
+    {
+        if (!windows::withWindowManager())
+            QSKIP("without a window manager the program moves its window itself");
+        const QPoint before = program->mainGeometry().topLeft();
+        const QPoint start = before + Background;
+        program->moveTo(Background);
+        program->press(1);
+        program->moveToScreen(start + Delta / 2);
+        const bool started = waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta / 2; }, 5000);
+        const qint64 pid = program->process().processId();
+        ::kill(pid, SIGSTOP);
+        program->moveToScreen(start + Delta);
+        const bool followed = started
+            && waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta; }, 5000);
+        program->saveScreenshot("04-moved-while-stopped");
+        program->release(1);
+        ::kill(pid, SIGCONT);
+        QVERIFY(started);
+        QVERIFY(followed);
+        QVERIFY(roundTrip(*program));
+        QCOMPARE(program->mainGeometry().topLeft(), before + Delta);
+    }
+
+    void controlsDoNotDrag_data()
+    {
+        addColumns();
+        addRows({{"menu bar", View::Picture, barPoint(5)},
+                 {"menu caption", View::Picture, captionPoint(5)},
+                 {"selection bar", View::Picture, barPoint(1)},
+                 {"open group button", View::Picture, OpenGroupButton},
+                 {"exit icon", View::Picture, Icons[ExitIcon].hover}},
+                {1, 3});
+        addRows({{"name field", View::JoinForm, NameField}, {"attach button", View::JoinForm, AttachButton}}, {1});
+    }
+    void controlsDoNotDrag()
+    {
+        QFETCH(View, view);
+        QFETCH(QPoint, point);
+        QFETCH(int, button);
+        QVERIFY(show(view));
+        const QPoint before = program->mainGeometry().topLeft();
+        windows::dragFrom(*program, point, Delta, button, false);
+        QVERIFY(roundTrip(*program));
+        program->saveScreenshot("02-not-dragged-" + fileName(QTest::currentDataTag()));
+        QCOMPARE(program->mainGeometry().topLeft(), before);
+        // Released away from the control: nothing else came of the press either.
+        QCOMPARE(program->process().state(), QProcess::Running);
+        QVERIFY(findWindows(QStringLiteral("Открытие документа по выбору")).isEmpty());
+        QVERIFY(findWindows(QStringLiteral("Open")).isEmpty());  // the file picker
+    }
+
+    // The window keeps its size: it asks for exactly one, and under a window
+    // manager a request for another is refused.
+    void cannotBeResized()
+    {
+        const QString hints = windows::sizeHints(program->mainWindow());
+        QVERIFY2(hints.contains(QStringLiteral("minimum size: 882 by 451")), qPrintable(hints));
+        QVERIFY2(hints.contains(QStringLiteral("maximum size: 882 by 451")), qPrintable(hints));
+        if (!windows::withWindowManager())
+            return;  // without one, nothing stands between a resize request and the window
+        QVERIFY2(!hints.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(hints));
+        xdotool({"windowsize", program->mainWindow(), "1000", "600"});
+        QVERIFY(roundTrip(*program));
+        program->saveScreenshot("03-after-resize-request");
+        QCOMPARE(program->mainGeometry().size(), QSize(882, 451));
+    }
+
+private:
+    RecordingDesktop desktop;
+    std::unique_ptr<ProgramSession> program;
+};
+
+QTEST_MAIN(DragTest)
+#include "tst_e2e_drag.moc"
