@@ -6,6 +6,7 @@
 #include "group_data.h"
 #include "program_session.h"
 #include "recording_desktop.h"
+#include "window_helpers.h"
 
 #include <QClipboard>
 #include <QTest>
@@ -101,8 +102,10 @@ private slots:
         QVERIFY(showContacts());
         const std::optional<QString> dialog = openSenderDialog(contact);
         QVERIFY(dialog);
-        const QRect place = windowGeometry(*dialog);
-        QCOMPARE(place, SenderPlace);
+        // The window's corner (its frame's, under a window manager) is at its place.
+        const QRect place = windows::outerGeometry(*dialog);
+        QCOMPARE(place.topLeft(), SenderPlace.topLeft());
+        QCOMPARE(windowGeometry(*dialog).size(), SenderPlace.size());
         program->saveScreenshot(taggedName("03-sender-dialog"));
 
         if (qEnvironmentVariableIsSet("LIVORADA_WM")) {
