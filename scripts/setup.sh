@@ -10,7 +10,7 @@ build_packages=(
     shared-mime-info xdg-utils fonts-liberation2
 )
 test_packages=(
-    xvfb xauth xdotool openbox x11-utils
+    xvfb xauth xdotool openbox x11-utils x11-xkb-utils
     python3 util-linux qt6-gtk-platformtheme
 )
 

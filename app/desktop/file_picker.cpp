@@ -1,5 +1,7 @@
 #include "file_picker.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWindow>
@@ -34,7 +36,12 @@ std::optional<QString> pickExistingFile(QWidget *owner)
     dialog->winId();
     dialog->windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
     dialog->setWindowModality(Qt::ApplicationModal);
-    if (dialog->exec() != QDialog::Accepted)
+    const int result = dialog->exec();
+    // The list of completions for a typed name is a window of its own, which
+    // the dialog's hiding leaves over the main window, eating the next click.
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
+        completer->popup()->hide();
+    if (result != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty())

@@ -65,22 +65,23 @@ bool waitForNoWindow(const QString &titlePattern, int timeoutMs)
 
 QRect windowGeometry(const QString &window)
 {
-    // xwininfo gives the window's own area on the screen; xdotool's geometry
-    // counts a window manager's title bar twice.
-    QProcess info;
-    info.start(QStringLiteral("xwininfo"), {"-id", window});
-    info.waitForFinished(10000);
+    // xwininfo, not xdotool: under a window manager's frame xdotool adds the
+    // window's offset inside the frame once more.
+    QProcess tool;
+    tool.start(QStringLiteral("xwininfo"), {"-id", window});
+    tool.waitForFinished(10000);
     QRect geometry;
-    for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
-        const QString value = line.section(u':', 1).trimmed();
-        if (line.contains("Absolute upper-left X:"))
-            geometry.moveLeft(value.toInt());
-        else if (line.contains("Absolute upper-left Y:"))
-            geometry.moveTop(value.toInt());
-        else if (line.trimmed().startsWith("Width:"))
-            geometry.setWidth(value.toInt());
-        else if (line.trimmed().startsWith("Height:"))
-            geometry.setHeight(value.toInt());
+    for (const QString &line : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n')) {
+        const QString name = line.section(u':', 0, 0).trimmed();
+        const int value = line.section(u':', 1).trimmed().toInt();
+        if (name == "Absolute upper-left X")
+            geometry.moveLeft(value);
+        else if (name == "Absolute upper-left Y")
+            geometry.moveTop(value);
+        else if (name == "Width")
+            geometry.setWidth(value);
+        else if (name == "Height")
+            geometry.setHeight(value);
     }
     return geometry;
 }
