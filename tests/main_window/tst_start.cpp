@@ -88,7 +88,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(QList<TopLevelWindow>)
-
 QTEST_MAIN(StartTest)
 #include "tst_start.moc"
