@@ -4,14 +4,15 @@
 #include "flat_button_control.h"
 #include "label_control.h"
 #include "panel_control.h"
+#include "picture_control.h"
 #include "radio_group_control.h"
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <algorithm>
 #include <vector>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -50,11 +51,8 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
 {
     const QString &caption = spec.caption;
     switch (spec.kind) {
-    case ControlKind::Picture: {
-        auto *picture = new QLabel(parent);
-        picture->setPixmap(QPixmap(spec.picture));
-        return picture;
-    }
+    case ControlKind::Picture:
+        return new PictureControl(parent, spec.picture);
     case ControlKind::Label: {
         auto *label = new LabelControl(parent, spec.place.height);
         label->setFollowsText(spec.place.width < 0);
@@ -93,6 +91,19 @@ bool isWindowed(ControlKind kind)
 }
 
 }  // namespace
+
+QStringList picturesShownAtOnce(std::span<const ControlSpec> layout)
+{
+    QStringList pictures;
+    QSet<QString> hidden;  // a panel's controls stay hidden with it
+    for (const ControlSpec &spec : layout) {
+        if (!spec.shown || (!spec.parent.isEmpty() && hidden.contains(spec.parent)))
+            hidden.insert(spec.name);
+        else if (spec.kind == ControlKind::Picture && !pictures.contains(spec.picture))
+            pictures << spec.picture;
+    }
+    return pictures;
+}
 
 FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout)
 {

@@ -4,11 +4,15 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <span>
 
 class ControlEvents;
 class QWidget;
+
+// The pictures of the layout that show as soon as its window does.
+QStringList picturesShownAtOnce(std::span<const ControlSpec> layout);
 
 // The controls of one window, built from its layout table and found by name.
 class FormControls {

@@ -1,11 +1,10 @@
 #include "unit2.h"
 
 #include "colour_names.h"
+#include "picture_control.h"
 
 #include <QDrag>
-#include <QLabel>
 #include <QMimeData>
-#include <QPixmap>
 
 namespace {
 
@@ -36,6 +35,6 @@ void TForm2::Image2MouseDown()
 {
     auto *drag = new QDrag(this);
     drag->setMimeData(new QMimeData);
-    drag->setPixmap(controls().get<QLabel>("Image2")->pixmap().scaledToWidth(64));
+    drag->setPixmap(controls().get<PictureControl>("Image2")->picture().scaledToWidth(64));
     drag->exec(Qt::IgnoreAction);
 }
