@@ -1,12 +1,14 @@
 #pragma once
 
+#include "font_warm_up.h"
+
 #include <QApplication>
 
 class DesktopServices;
 
 // The application object. Handlers report their failures themselves; anything
 // unforeseen that is thrown from one still reaches the error report instead of
-// ending the program.
+// ending the program. The font database fills on another core from the start.
 class LivoradaApplication : public QApplication {
 public:
     LivoradaApplication(int &argc, char **argv);
@@ -16,4 +18,5 @@ public:
 
 private:
     DesktopServices *services_ = nullptr;
+    FontWarmUp fonts_;
 };
