@@ -10,6 +10,7 @@
 #include "unit4.h"
 
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 
 int main(int argc, char *argv[])
