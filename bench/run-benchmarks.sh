@@ -15,6 +15,12 @@ cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window star
 # Both programs start alike: on X, with the same locale and no accessibility bus.
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
 unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# Qt wants a private runtime folder; without one it warns at every start.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 "$root/tests/support/with-xvfb" bash "$root/bench/start_figures.sh" "$runs" \
     "$build/bench/start_watcher" "$build/program/Livorada" "$build/bench/empty_window" || true
 
