@@ -12,14 +12,14 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth xdotool openbox x11-utils
-    python3 util-linux
+    python3 util-linux desktop-file-utils
 )
 bench_packages=(
     "${test_packages[@]}"
     libxcb-damage0-dev
 )
 package_packages=(
-    dpkg-dev desktop-file-utils file
+    dpkg-dev file
 )
 
 wanted=("${build_packages[@]}")
