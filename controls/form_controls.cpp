@@ -132,6 +132,7 @@ QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
     QWidget *control = makeWidget(parent, spec);
     const QString &name = spec.name;
     control->setObjectName(name);
+    names_ << name;
     widgets_.insert(name, control);
 
     applyFont(control, spec.font);
@@ -143,8 +144,9 @@ QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
 
     if (spec.kind != ControlKind::RadioGroup)
         setCaption(name, spec.caption);
-    // A screen reader announces a control by its hint, else by its caption.
-    const QString spoken = (hint.isEmpty() ? spec.caption : hint).trimmed();
+    // A screen reader announces a control by the name given, else by its hint,
+    // else by its caption.
+    const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken : !hint.isEmpty() ? hint : spec.caption).trimmed();
     if (!spoken.isEmpty())
         control->setAccessibleName(spoken);
 
@@ -174,6 +176,13 @@ QWidget *FormControls::widget(const QString &name) const
 ControlEvents *FormControls::events(const QString &name) const
 {
     return events_.value(name);
+}
+
+bool FormControls::reactsToPointer(const QString &name) const
+{
+    QWidget *control = widget(name);
+    return events(name)->hasHandler() || qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+           || qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QGroupBox *>(control);
 }
 
 bool FormControls::isShown(const QString &name) const

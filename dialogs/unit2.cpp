@@ -12,7 +12,8 @@ using enum ControlKind;
 
 const ControlSpec Form2Layout[] = {
     {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/history_backdrop.bmp"},
-    {.name = "Image2", .kind = Picture, .place = {10, 40}, .picture = ":/assets/history_picture.bmp"},
+    {.name = "Image2", .kind = Picture, .place = {10, 40}, .picture = ":/assets/history_picture.bmp",
+     .spoken = "История группы в картинках"},
     {.name = "Label1", .kind = Label, .place = {24, 8, 356, 21}, .caption = "Инициативная группа \"Тарвелия\"",
      .font = tnr(19, Colour::Blue)},
 };
