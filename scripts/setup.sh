@@ -13,6 +13,7 @@ build_packages=(
 test_packages=(
     xvfb xauth xdotool openbox x11-utils
     python3 util-linux desktop-file-utils
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 bench_packages=(
     "${test_packages[@]}"
