@@ -12,16 +12,17 @@ build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window start_watcher ui_timings >/dev/null
 
-# Both programs start alike: on X, with the same locale and no accessibility bus.
+# Both programs start alike: on X, with the same locale, and on a D-Bus session
+# of their own as on a desktop (where Qt looks for the accessibility bus).
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
-unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # Qt wants a private runtime folder; without one it warns at every start.
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     XDG_RUNTIME_DIR="$(mktemp -d)"
     export XDG_RUNTIME_DIR
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-"$root/tests/support/with-xvfb" bash "$root/bench/start_figures.sh" "$runs" \
+"$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/start_figures.sh" "$runs" \
     "$build/bench/start_watcher" "$build/program/Livorada" "$build/bench/empty_window" || true
 
 echo

@@ -142,7 +142,9 @@ QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
     if (!hint.isEmpty())
         control->setToolTip(hint);
 
-    if (spec.kind != ControlKind::RadioGroup)
+    // A field starts empty anyway; filling it with nothing would lay out its
+    // text now, loading its font. A label is always sized to its caption.
+    if (spec.kind == ControlKind::Label || (spec.kind != ControlKind::RadioGroup && !spec.caption.isEmpty()))
         setCaption(name, spec.caption);
     // A screen reader announces a control by the name given, else by its hint,
     // else by its caption.
@@ -150,7 +152,10 @@ QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
     if (!spoken.isEmpty())
         control->setAccessibleName(spoken);
 
-    const QSize natural = control->sizeHint();
+    // Only a control that follows its content is measured now: measuring
+    // loads its font, which a control of a given size needs only when drawn.
+    const bool followsContent = spec.place.width < 0 || spec.place.height < 0;
+    const QSize natural = followsContent ? control->sizeHint() : QSize();
     control->setGeometry(spec.place.left, spec.place.top,
                          spec.place.width >= 0 ? spec.place.width : natural.width(),
                          spec.place.height >= 0 ? spec.place.height : natural.height());
