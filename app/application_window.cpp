@@ -4,14 +4,12 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
-QWindow *createApplicationWindow(const QString &title)
+void createApplicationWindow(QWindow &window, const QString &title)
 {
-    auto *window = new QWindow;
-    window->setObjectName(QStringLiteral("ApplicationWindow"));
-    window->setTitle(title);
-    window->create();
+    window.setObjectName(QStringLiteral("ApplicationWindow"));
+    window.setTitle(title);
+    window.create();
     // Another copy that starts right now must already see it.
     if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         xcb_flush(x11->connection());
-    return window;
 }

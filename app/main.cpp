@@ -33,7 +33,8 @@ int main(int argc, char *argv[])
     QtDesktopServices services(title);
     application.setErrorReport(&services);
     application.setWindowIcon(programIcon());
-    QWindow *applicationWindow = createApplicationWindow(title);
+    QWindow applicationWindow;
+    createApplicationWindow(applicationWindow, title);
 
     TForm1 form1(services, title, programFile);
     TForm2 form2(services);
@@ -43,7 +44,5 @@ int main(int argc, char *argv[])
 
     form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());
     form1.show();
-    const int result = application.exec();
-    delete applicationWindow;
-    return result;
+    return application.exec();
 }

@@ -21,11 +21,23 @@ QString decode(const QByteArray &bytes)
     return windows1251.decode(bytes);
 }
 
+// A NUL or another control character would show as nothing or as an empty
+// box, depending on the font; the replacement character marks it the same
+// way everywhere and keeps it from hiding what follows. Tabs stay.
+QString markControls(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n')
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 }  // namespace
 
 QStringList topicTextLines(const QByteArray &bytes)
 {
-    const QString text = decode(bytes);
+    const QString text = markControls(decode(bytes));
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -1,12 +1,27 @@
 #!/bin/bash
-# Sets up, builds and runs the whole test suite headless; the tests that need
-# an X server start their own.
+# Sets up, builds and runs the whole test suite headless (the tests that need
+# an X server start their own), then builds it again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs it once more: any report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" test
 jobs="$(nproc)"
 
-build="$root/build/test"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$jobs"
-ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --timeout 600
+run_suite() {
+    local build="$1"
+    shift
+    cmake -S "$root" -B "$build" "$@" >/dev/null
+    cmake --build "$build" --parallel "$jobs"
+    ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --timeout 900
+}
+
+echo "== Test suite"
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
+# libdbus, which Qt's X11 platform loads, keeps one buffer to the end of the
+# process; that is the only allocation not freed, and it is not ours.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$root/tests/support/leak_suppressions.txt"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+run_suite "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLIVORADA_SANITIZE=ON

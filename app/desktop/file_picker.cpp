@@ -1,6 +1,5 @@
 #include "file_picker.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWindow>
@@ -21,8 +20,6 @@ QFileDialog *theOpenDialog()
         openDialog->setOption(QFileDialog::DontUseNativeDialog);
         openDialog->setFileMode(QFileDialog::ExistingFile);
         openDialog->setAcceptMode(QFileDialog::AcceptOpen);
-        // Settings left by other Qt programs would open it in their last folder.
-        openDialog->setDirectory(QDir::currentPath());
     }
     return openDialog;
 }

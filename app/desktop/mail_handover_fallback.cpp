@@ -1,6 +1,6 @@
 #include "mail/mail_handover.h"
 
-// Built only while the mail part is missing: every hand-over fails.
+// Built only while the mail library is missing: every hand-over fails.
 int handOverMail(const MailMessage &)
 {
     return 1;

@@ -52,8 +52,9 @@ QByteArray fileUriOf(const QString &path)
 
 int openWithDesktopHandler(const QString &target)
 {
-    // GIO hands a %u handler the URI and a %f handler the file's path, each
-    // quoted and split again as one argument, so odd characters arrive as given.
+    // Taken as a relative path, an empty target would open the current folder.
+    if (target.isEmpty())
+        return shellOpenFileNotFound;
     QByteArray uri;
     if (const std::optional<QString> path = localPathOf(target)) {
         if (!QFileInfo::exists(*path))
@@ -63,6 +64,9 @@ int openWithDesktopHandler(const QString &target)
         uri = target.toUtf8();
     }
 
+    // GIO hands a %u handler the URI and a %f handler the file's path, each
+    // quoted and split again as one argument, so odd characters arrive as given.
+    // It starts the handler detached and does not wait for it.
     GError *error = nullptr;
     if (g_app_info_launch_default_for_uri(uri.constData(), nullptr, &error))
         return shellOpenAccepted;

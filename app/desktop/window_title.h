@@ -10,8 +10,8 @@ inline constexpr int windowTitleLength = 127;
 QString titleFromNetWmName(const QByteArray &value);
 
 // A title from WM_NAME: Latin-1 by convention, but many programs store UTF-8
-// there, so bytes that are valid UTF-8 are read as such. A value read only in
-// part (truncated) may end inside a character; that end does not count against it.
+// there, so bytes that are valid UTF-8 are read as such. A value read only up
+// to a limit (truncated) may end inside a character; that does not count against it.
 QString titleFromWmName(const QByteArray &value, bool truncated);
 
 // The first count code points of text (a surrogate pair is never split).

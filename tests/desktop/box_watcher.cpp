@@ -32,7 +32,7 @@ void BoxWatcher::poll()
     }
     seen.modality = box->windowModality();
     seen.hasParent = box->parentWidget() != nullptr;
-    seen.frame = box->frameGeometry();
+    seen.geometry = box->geometry();
     seen.screenArea = box->screen()->availableGeometry();
     seen_ = seen;
 

@@ -22,7 +22,9 @@ public:
         Qt::TextFormat shownFormat = Qt::AutoText;
         Qt::WindowModality modality = Qt::NonModal;
         bool hasParent = true;
-        QRect frame;
+        // Without the window manager's frame: Qt learns the frame's measure
+        // in steps and may keep a passing one.
+        QRect geometry;
         QRect screenArea;
     };
 

@@ -122,15 +122,15 @@ private Q_SLOTS:
         boxCall(call)(desktop, QStringLiteral("Текст\rв две строки"));
 
         QVERIFY2(watcher.sawBox(), "no modal message box was shown");
-        // A window manager adds its frame only after the box was placed.
+        // A window manager's frame (its title bar, mostly) shifts the box a little.
         const int slack = 30;
-        const QPoint offCentre = watcher.seen().frame.center() - watcher.seen().screenArea.center();
+        const QRect box = watcher.seen().geometry;
+        const QRect area = watcher.seen().screenArea;
+        const QPoint offCentre = box.center() - area.center();
         QVERIFY2(std::abs(offCentre.x()) <= slack && std::abs(offCentre.y()) <= slack,
                  qPrintable(QStringLiteral("box at %1,%2 %3x%4 on a screen area of %5x%6")
-                                .arg(watcher.seen().frame.x()).arg(watcher.seen().frame.y())
-                                .arg(watcher.seen().frame.width()).arg(watcher.seen().frame.height())
-                                .arg(watcher.seen().screenArea.width())
-                                .arg(watcher.seen().screenArea.height())));
+                                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                .arg(area.width()).arg(area.height())));
     }
 
 private:

@@ -133,6 +133,7 @@ private Q_SLOTS:
         QTest::newRow("missing file URI")
             << QUrl::fromLocalFile(documents_.filePath("Нет и здесь.docx")).toString();
         QTest::newRow("missing relative file") << "Нет рядом.docx";
+        QTest::newRow("empty") << "";
     }
     void missingDocumentIsRefusedAndStartsNothing()
     {

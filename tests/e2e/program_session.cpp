@@ -40,6 +40,22 @@ std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs)
     return windows.last();
 }
 
+std::optional<QString> waitForWindowOf(const QProcess &process, const QString &titlePattern, int timeoutMs)
+{
+    const QString pid = QString::number(process.processId());
+    std::optional<QString> found;
+    waitUntil([&] {
+        for (const QString &window : findWindows(titlePattern)) {
+            if (xdotool({"getwindowpid", window}) == pid) {
+                found = window;
+                return true;
+            }
+        }
+        return false;
+    }, timeoutMs);
+    return found;
+}
+
 bool waitForNoWindow(const QString &titlePattern, int timeoutMs)
 {
     return waitUntil([&] { return findWindows(titlePattern).isEmpty(); }, timeoutMs);
@@ -62,9 +78,46 @@ QRect windowGeometry(const QString &window)
     return geometry;
 }
 
+bool windowExists(const QString &window)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), {"getwindowname", window});
+    tool.waitForFinished(10000);
+    return tool.exitCode() == 0;
+}
+
 QString windowTitle(const QString &window)
 {
     return xdotool({"getwindowname", window});
+}
+
+QPoint pointerPosition()
+{
+    QPoint at;
+    for (const QString &line : xdotool({"getmouselocation", "--shell"}).split(u'\n')) {
+        if (line.startsWith("X="))
+            at.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
+void movePointer(QPoint screenPoint)
+{
+    // xdotool's --sync waits for the pointer to move, which it never does when
+    // it is there already.
+    if (pointerPosition() == screenPoint)
+        return;
+    xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
+void answerBox(const QString &box)
+{
+    const QRect geometry = windowGeometry(box);
+    movePointer(geometry.topLeft() + QPoint(geometry.width() / 2, 12));
+    xdotool({"click", "1"});
+    xdotool({"key", "Return"});
 }
 
 QString clipboardText()
@@ -97,6 +150,10 @@ ProgramSession::~ProgramSession()
         process_.kill();
         process_.waitForFinished(5000);
     }
+    // The X server forgets a killed client's windows a moment later; the
+    // next test must not find them.
+    if (!mainWindow_.isEmpty())
+        waitUntil([this] { return !windowExists(mainWindow_); }, 5000);
 }
 
 bool ProgramSession::start()
@@ -104,10 +161,11 @@ bool ProgramSession::start()
     process_.start(program_, {});
     if (!process_.waitForStarted(10000))
         return false;
-    // The main window bears the program's title and the main window's size.
-    return waitUntil([this] {
-        for (const QString &window : findWindows(QStringLiteral("Livorada"))) {
-            if (windowGeometry(window).size() == QSize(882, 451)) {
+    // The main window is this process's window of the main window's size.
+    const QString pid = QString::number(process_.processId());
+    return waitUntil([this, &pid] {
+        for (const QString &window : findWindows(QStringLiteral(".*"))) {
+            if (xdotool({"getwindowpid", window}) == pid && windowGeometry(window).size() == QSize(882, 451)) {
                 mainWindow_ = window;
                 return true;
             }
@@ -128,7 +186,7 @@ QRect ProgramSession::mainGeometry() const
 
 void ProgramSession::moveToScreen(QPoint screenPoint) const
 {
-    xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+    movePointer(screenPoint);
 }
 
 void ProgramSession::moveTo(QPoint windowPoint) const

@@ -54,9 +54,20 @@ QString xdotool(const QStringList &arguments);
 QStringList findWindows(const QString &titlePattern);
 // Waits (bounded) until such a window shows; its X id.
 std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs = 10000);
+// The same for a window of that process only.
+std::optional<QString> waitForWindowOf(const QProcess &process, const QString &titlePattern, int timeoutMs = 10000);
 bool waitForNoWindow(const QString &titlePattern, int timeoutMs = 10000);
 QRect windowGeometry(const QString &window);  // outer place and size on the screen
 QString windowTitle(const QString &window);
+bool windowExists(const QString &window);
+
+// The real pointer: where it is on the screen, and moving it there.
+QPoint pointerPosition();
+void movePointer(QPoint screenPoint);
+
+// Answers a message box as a reader would: a click into it (which gives it
+// the keyboard, with or without a window manager), then Return for its OK.
+void answerBox(const QString &box);
 
 // Polls the condition until it holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);

@@ -67,12 +67,11 @@ private slots:
     {
         ProgramSession second(desktop.environment());
         second.process().start(QStringLiteral(LIVORADA_PROGRAM), {});
-        const std::optional<QString> box = waitForWindow(QStringLiteral("Error"));
+        const std::optional<QString> box = waitForWindowOf(second.process(), QStringLiteral("Error"));
         QVERIFY(box);
         program->saveScreenshot("02-second-copy");
         QVERIFY(findWindows(QStringLiteral("Livorada")).size() == 1);  // the second shows no window of its own
-        xdotool({"windowactivate", "--sync", *box});
-        xdotool({"key", "--window", *box, "Return"});
+        answerBox(*box);
         QVERIFY(second.waitForExit());
         QCOMPARE(second.process().exitCode(), 0);
         QCOMPARE(program->process().state(), QProcess::Running);

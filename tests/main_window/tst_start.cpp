@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+Q_DECLARE_METATYPE(QList<TopLevelWindow>)
+
 class StartTest : public QObject {
     Q_OBJECT
 

@@ -37,7 +37,7 @@ void writeFile(const QString &path, const QByteArray &content, bool executable =
 }
 
 // A program path as an Exec key wants it: in double quotes, with the characters
-// special there escaped, and the backslashes doubled once more for the key's value.
+// that matter there escaped, and the backslashes doubled once more for the key's value.
 // xdg-open takes the first word of Exec as it stands, quotes included, so a
 // plain path stays unquoted; GIO understands either form.
 QByteArray desktopEntryQuoted(const QString &program)

@@ -2,5 +2,5 @@
 
 #include "desktop_services.h"
 
-// Stands in for the mail part's header while that part is not in the build.
+// Stands in for the mail library's header while that library is not in the build.
 int handOverMail(const MailMessage &message);

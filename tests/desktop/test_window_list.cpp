@@ -1,0 +1,248 @@
+// The window list on a real X server, with windows of another program (made
+// by window_maker) and of this one. With LIVORADA_TEST_WM set, a window manager
+// runs and keeps the client list itself. On the offscreen platform the list is
+// empty.
+
+#include "desktop/qt_desktop_services.h"
+#include "desktop/window_title.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+const QString applicationTitle = QStringLiteral("Ливорада");
+
+QString longCyrillicTitle()
+{
+    QString title;
+    while (title.size() < 200)
+        title += QStringLiteral("Электронная брошюра Ливорада, часть ") + QString::number(title.size());
+    return title.left(200);
+}
+
+// A window of the other program, and what the list must say of it.
+struct OtherWindow {
+    const char *row;
+    const char *flags;  // as window_maker takes them
+    QString netName;
+    QString wmName;
+    QString title;
+    bool hasOwner;
+    bool needsOwnClientList;  // only where no window manager keeps the client list
+};
+
+const QList<OtherWindow> &otherWindows()
+{
+    static const QList<OtherWindow> windows = {
+        {"unmapped", "-", "Скрытое окно", "Скрытое окно", "Скрытое окно", false, false},
+        {"mapped", "m", "Видимое окно", "Видимое окно", "Видимое окно", false, false},
+        {"transient", "mt", "Диалог видимого окна", "Диалог видимого окна",
+         "Диалог видимого окна", true, false},
+        {"200 Cyrillic characters", "m", longCyrillicTitle(), "", longCyrillicTitle().left(127),
+         false, false},
+        {"WM_NAME only, Latin-1", "ml", "", "Café crème", "Café crème", false, false},
+        {"WM_NAME only, UTF-8", "m", "", "Только WM_NAME", "Только WM_NAME", false, false},
+        {"_NET_WM_NAME before WM_NAME", "m", "Имя из _NET_WM_NAME", "Name from WM_NAME",
+         "Имя из _NET_WM_NAME", false, false},
+        {"long WM_NAME", "-", "", QString(150, QLatin1Char('w')), QString(127, QLatin1Char('w')),
+         false, false},
+        {"raised", "r", "Поднятое окно", "", "Поднятое окно", false, false},
+        {"below the raised", "-", "Окно под поднятым", "", "Окно под поднятым", false, false},
+        {"in the client list too", "c", "Окно и в списке клиентов", "",
+         "Окно и в списке клиентов", false, true},
+        {"only in the client list", "pc", "Окно только в списке клиентов", "",
+         "Окно только в списке клиентов", false, true},
+    };
+    return windows;
+}
+
+bool underWindowManager()
+{
+    return qEnvironmentVariableIsSet("LIVORADA_TEST_WM");
+}
+
+QList<OtherWindow> windowsForThisRun()
+{
+    QList<OtherWindow> windows;
+    for (const OtherWindow &window : otherWindows()) {
+        if (!window.needsOwnClientList || !underWindowManager())
+            windows << window;
+    }
+    return windows;
+}
+
+QList<qsizetype> positionsOf(const QList<TopLevelWindow> &list, const QString &title)
+{
+    QList<qsizetype> positions;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].title == title)
+            positions << i;
+    }
+    return positions;
+}
+
+QString describe(const QList<TopLevelWindow> &list)
+{
+    QStringList lines;
+    for (const TopLevelWindow &window : list) {
+        lines << QStringLiteral("'%1'%2%3").arg(window.title,
+                                               window.hasOwner ? " owned" : "",
+                                               window.isOwn ? " own" : "");
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class X11WindowListTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStringList arguments;
+        if (!underWindowManager())
+            arguments << "--client-list";
+        for (const OtherWindow &window : windowsForThisRun())
+            arguments << window.flags << window.netName << window.wmName;
+        otherProgram_.start(QStringLiteral(WINDOW_MAKER), arguments);
+        QVERIFY2(otherProgram_.waitForStarted(10000), qPrintable(otherProgram_.errorString()));
+        const QDeadlineTimer deadline(10000);
+        while (!otherProgram_.canReadLine() && otherProgram_.state() == QProcess::Running
+               && !deadline.hasExpired())
+            otherProgram_.waitForReadyRead(100);
+        QCOMPARE(otherProgram_.readLine().trimmed(), QByteArray("ready"));
+
+        shown_.setWindowTitle(QStringLiteral("Окно самой программы"));
+        shown_.setGeometry(600, 300, 200, 100);
+        shown_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown_));
+        hidden_.setWindowTitle(QStringLiteral("Невидимое окно программы"));
+        hidden_.winId();
+
+        // A window manager takes the mapped windows in its own time.
+        QTRY_VERIFY2_WITH_TIMEOUT(everyWindowListed(), qPrintable(describe(list())), 10000);
+    }
+
+    void listsOtherProgramsWindows_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("hasOwner");
+        for (const OtherWindow &window : windowsForThisRun())
+            QTest::newRow(window.row) << window.title << window.hasOwner;
+    }
+    void listsOtherProgramsWindows()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, hasOwner);
+
+        const QList<TopLevelWindow> windows = list();
+        const QList<qsizetype> positions = positionsOf(windows, title);
+        QVERIFY2(positions.size() == 1, qPrintable(describe(windows)));
+        QCOMPARE(windows[positions.first()].hasOwner, hasOwner);
+        QCOMPARE(windows[positions.first()].isOwn, false);
+    }
+
+    void wmNameLosesToNetWmName()
+    {
+        QVERIFY2(positionsOf(list(), "Name from WM_NAME").isEmpty(), qPrintable(describe(list())));
+    }
+
+    void listsThisProgramsWindowsAsOwn_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("shown") << shown_.windowTitle();
+        QTest::newRow("made, never shown") << hidden_.windowTitle();
+    }
+    void listsThisProgramsWindowsAsOwn()
+    {
+        QFETCH(QString, title);
+
+        const QList<TopLevelWindow> windows = list();
+        const QList<qsizetype> positions = positionsOf(windows, title);
+        QVERIFY2(positions.size() == 1, qPrintable(describe(windows)));
+        QCOMPARE(windows[positions.first()].isOwn, true);
+        QCOMPARE(windows[positions.first()].hasOwner, false);
+    }
+
+    void followsTheStackingOrderBottomToTop()
+    {
+        // Made first, then raised: now above the window made after it.
+        const QList<TopLevelWindow> windows = list();
+        const QList<qsizetype> raised = positionsOf(windows, "Поднятое окно");
+        const QList<qsizetype> below = positionsOf(windows, "Окно под поднятым");
+        QVERIFY2(raised.size() == 1 && below.size() == 1, qPrintable(describe(windows)));
+        QVERIFY2(below.first() < raised.first(), qPrintable(describe(windows)));
+    }
+
+    void clientListAddsWhatTheRootLacksAfterIt()
+    {
+        if (underWindowManager())
+            QSKIP("the window manager keeps the client list; see the run without one");
+        const QList<TopLevelWindow> windows = list();
+        const QList<qsizetype> onlyListed = positionsOf(windows, "Окно только в списке клиентов");
+        QVERIFY2(onlyListed.size() == 1, qPrintable(describe(windows)));
+        for (const OtherWindow &window : windowsForThisRun()) {
+            if (!QByteArray(window.flags).contains('p')) {
+                QVERIFY2(positionsOf(windows, window.title).value(0, -1) < onlyListed.first(),
+                         qPrintable(describe(windows)));
+            }
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        otherProgram_.closeWriteChannel();
+        QVERIFY(otherProgram_.waitForFinished(10000));
+        QCOMPARE(otherProgram_.exitCode(), 0);
+    }
+
+private:
+    QList<TopLevelWindow> list() { return QtDesktopServices(applicationTitle).topLevelWindows(); }
+
+    bool everyWindowListed()
+    {
+        const QList<TopLevelWindow> windows = list();
+        for (const OtherWindow &window : windowsForThisRun()) {
+            if (positionsOf(windows, window.title).isEmpty())
+                return false;
+        }
+        return !positionsOf(windows, shown_.windowTitle()).isEmpty()
+               && !positionsOf(windows, hidden_.windowTitle()).isEmpty();
+    }
+
+    QProcess otherProgram_;
+    QWidget shown_;
+    QWidget hidden_;
+};
+
+class OffscreenWindowListTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void isEmptyOffX11()
+    {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Окно программы"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QtDesktopServices(applicationTitle).topLevelWindows().isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        OffscreenWindowListTest test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    X11WindowListTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_list.moc"

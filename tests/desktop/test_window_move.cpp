@@ -1,0 +1,167 @@
+// Moving a frameless window with the pointer on a real X server, the pointer
+// driven by xdotool. Without a window manager the window follows the pointer
+// itself; with one (LIVORADA_TEST_WM), the left button has it do the move. A
+// window manager tells the window where it went only once the move is over,
+// so the place during the move is asked of the X server.
+
+#include "desktop/qt_desktop_services.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+const QString applicationTitle = QStringLiteral("Ливорада");
+
+// A window whose presses of one button start a move, as the program's
+// title areas do; it notes every press and where the pointer last moved.
+class DragArea : public QWidget {
+public:
+    DragArea(DesktopServices &desktop, Qt::MouseButton button)
+        : QWidget(nullptr, Qt::FramelessWindowHint), desktop_(desktop), button_(button)
+    {
+        setMouseTracking(true);
+        setGeometry(200, 200, 300, 200);
+    }
+
+    int presses = 0;
+    QPoint lastPointer;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        if (event->button() == button_)
+            desktop_.moveWindow(this, event->button());
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        lastPointer = event->globalPosition().toPoint();
+    }
+
+private:
+    DesktopServices &desktop_;
+    const Qt::MouseButton button_;
+};
+
+QString xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(10000))
+        return QStringLiteral("xdotool did not finish: ") + process.errorString();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("xdotool failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return {};
+}
+
+// Where the X server has the window's top-left corner on the screen.
+QPoint placeOnScreen(const QWidget &window)
+{
+    xcb_connection_t *connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, xcb_window_t(window.winId()), root, 0, 0),
+        nullptr);
+    const QPoint place = reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+    std::free(reply);
+    return place;
+}
+
+bool near(const QPoint &a, const QPoint &b, int slack)
+{
+    return std::abs(a.x() - b.x()) <= slack && std::abs(a.y() - b.y()) <= slack;
+}
+
+QString pointerTo(const QPoint &point)
+{
+    return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+}
+
+}  // namespace
+
+class WindowMoveTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowFollowsWhileTheButtonIsHeld_data()
+    {
+        QTest::addColumn<int>("xButton");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("endedByAnotherPress");  // else by the release
+
+        QTest::newRow("right button") << 3 << int(Qt::RightButton) << false;
+        QTest::newRow("left button") << 1 << int(Qt::LeftButton) << false;
+        QTest::newRow("right button, release lost, another press")
+            << 3 << int(Qt::RightButton) << true;
+    }
+    void windowFollowsWhileTheButtonIsHeld()
+    {
+        QFETCH(int, xButton);
+        QFETCH(int, button);
+        QFETCH(bool, endedByAnotherPress);
+
+        QtDesktopServices desktop(applicationTitle);
+        DragArea window(desktop, Qt::MouseButton(button));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.pos(), QPoint(200, 200));
+        const QPoint start = window.pos();
+
+        // The pointer over the window first, then the button down on it.
+        const QPoint grip = start + QPoint(60, 60);
+        QCOMPARE(pointerTo(grip), QString());
+        QTRY_COMPARE(window.lastPointer, grip);
+        QCOMPARE(xdotool({"mousedown", QString::number(xButton)}), QString());
+        QTRY_COMPARE(window.presses, 1);
+
+        // The window manager holds a window back a little at other windows' edges.
+        const bool windowManagerMoves =
+            qEnvironmentVariableIsSet("LIVORADA_TEST_WM") && button == Qt::LeftButton;
+        const int slack = windowManagerMoves ? 20 : 0;
+        const QPoint moved(100, 50);
+        QCOMPARE(pointerTo(grip + moved), QString());
+        QTRY_VERIFY2_WITH_TIMEOUT(near(placeOnScreen(window), start + moved, slack),
+                                  qPrintable(QStringLiteral("at %1,%2").arg(placeOnScreen(window).x())
+                                                 .arg(placeOnScreen(window).y())),
+                                  5000);
+        const QPoint dragged = placeOnScreen(window);
+        // While the window manager moves the window, it has the pointer to itself.
+        if (windowManagerMoves)
+            QCOMPARE(window.lastPointer, grip);
+
+        if (endedByAnotherPress) {
+            const int other = xButton == 1 ? 3 : 1;
+            QCOMPARE(xdotool({"mousedown", QString::number(other)}), QString());
+            QTRY_COMPARE(window.presses, 2);
+        } else {
+            QCOMPARE(xdotool({"mouseup", QString::number(xButton)}), QString());
+        }
+
+        // Once the window has seen the pointer's next move, it must have stayed,
+        // and know where it is.
+        const QPoint after = grip + moved + QPoint(30, 20);
+        QCOMPARE(pointerTo(after), QString());
+        QTRY_COMPARE(window.lastPointer, after);
+        QCOMPARE(placeOnScreen(window), dragged);
+        QTRY_COMPARE(window.pos(), dragged);
+    }
+
+    void cleanup()
+    {
+        // No button may stay down for the next case, whatever went wrong.
+        xdotool({"mouseup", "1"});
+        xdotool({"mouseup", "3"});
+    }
+};
+
+QTEST_MAIN(WindowMoveTest)
+#include "test_window_move.moc"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "form1_fixture.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+// What the tests read off the main window, and where they point on its menu.
+
+// What the content area shows, named by what is visible there: "picture",
+// "text", "join form" or "contacts"; anything else lists the visible surfaces,
+// e.g. "Memo1 Panel1", so a failure says what is wrong.
+inline QString contentView(Form1Fixture &f)
+{
+    const struct {
+        const char *name;
+        QStringList shown;
+    } views[] = {
+        {"picture", {"Image4"}},
+        {"text", {"Memo1"}},
+        {"join form", {"Image5", "Panel2"}},
+        {"contacts", {"Image5", "Panel1"}},
+    };
+    QStringList shown;
+    for (const char *surface : {"Image4", "Image5", "Memo1", "Panel1", "Panel2"}) {
+        if (f.c().isShown(surface))
+            shown << surface;
+    }
+    for (const auto &view : views) {
+        if (shown == view.shown)
+            return view.name;
+    }
+    return shown.join(u' ');
+}
+
+// The text area's lines as it holds them (an empty area has none).
+inline QStringList memoLines(Form1Fixture &f)
+{
+    const QTextDocument *document = f.c().get<QPlainTextEdit>("Memo1")->document();
+    if (document->isEmpty())
+        return {};
+    QStringList lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+// The top of topic k's bar as the window has it.
+inline int barTopOf(Form1Fixture &f, TopicNumber topic)
+{
+    return f.w(TopicTable::barName(topic))->y();
+}
+
+// A point on a bar's right end, which its caption leaves uncovered.
+inline const QPoint BarEnd(150, 12);
