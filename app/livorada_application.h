@@ -3,6 +3,7 @@
 #include "font_warm_up.h"
 
 #include <QApplication>
+#include <optional>
 
 class DesktopServices;
 
@@ -18,5 +19,5 @@ public:
 
 private:
     DesktopServices *services_ = nullptr;
-    FontWarmUp fonts_;
+    std::optional<FontWarmUp> fonts_;
 };
