@@ -2,9 +2,18 @@
 
 #include "desktop_services.h"
 
+#include <QAccessible>
 #include <exception>
 
-LivoradaApplication::LivoradaApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+LivoradaApplication::LivoradaApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Qt joins the accessibility bus at its first accessibility call. Where no
+    // session bus is known, D-Bus starts one from a forked child, and a fork
+    // while another thread allocates can leave the child stuck on a lock: so
+    // that happens here, before the font warm-up's thread exists.
+    QAccessible::isActive();
+    fonts_.emplace();
+}
 
 bool LivoradaApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "font_warm_up.h"
+
 #include <QApplication>
+#include <optional>
 
 class DesktopServices;
 
 // The application object. Handlers report their failures themselves; anything
 // unforeseen that is thrown from one still reaches the error report instead of
-// ending the program.
+// ending the program. The font database fills on another core from the start.
 class LivoradaApplication : public QApplication {
 public:
     LivoradaApplication(int &argc, char **argv);
@@ -16,4 +19,5 @@ public:
 
 private:
     DesktopServices *services_ = nullptr;
+    std::optional<FontWarmUp> fonts_;
 };

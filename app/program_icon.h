@@ -2,5 +2,5 @@
 
 #include <QIcon>
 
-// The program's icon at every size the artwork provides.
+// The program's window icon, in the sizes a window manager draws.
 QIcon programIcon();

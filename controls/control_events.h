@@ -20,6 +20,7 @@ public:
     void setMoveHandler(std::function<void()> handler);
     void setClickHandler(std::function<void()> handler);
     void setMouseDownHandler(std::function<void(Qt::MouseButton)> handler);
+    bool hasHandler() const { return onMove_ || onClick_ || onMouseDown_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -59,4 +59,5 @@ struct ControlSpec {
     bool shown = true;
     int tabOrder = -1;
     ScrollBars scrollBars = ScrollBars::None;
+    QString spoken = {};   // what a screen reader calls it; by default its hint, else its caption
 };

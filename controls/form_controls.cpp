@@ -4,14 +4,15 @@
 #include "flat_button_control.h"
 #include "label_control.h"
 #include "panel_control.h"
+#include "picture_control.h"
 #include "radio_group_control.h"
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <algorithm>
 #include <vector>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -50,11 +51,8 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
 {
     const QString &caption = spec.caption;
     switch (spec.kind) {
-    case ControlKind::Picture: {
-        auto *picture = new QLabel(parent);
-        picture->setPixmap(QPixmap(spec.picture));
-        return picture;
-    }
+    case ControlKind::Picture:
+        return new PictureControl(parent, spec.picture);
     case ControlKind::Label: {
         auto *label = new LabelControl(parent, spec.place.height);
         label->setFollowsText(spec.place.width < 0);
@@ -94,6 +92,19 @@ bool isWindowed(ControlKind kind)
 
 }  // namespace
 
+QStringList picturesShownAtOnce(std::span<const ControlSpec> layout)
+{
+    QStringList pictures;
+    QSet<QString> hidden;  // a panel's controls stay hidden with it
+    for (const ControlSpec &spec : layout) {
+        if (!spec.shown || (!spec.parent.isEmpty() && hidden.contains(spec.parent)))
+            hidden.insert(spec.name);
+        else if (spec.kind == ControlKind::Picture && !pictures.contains(spec.picture))
+            pictures << spec.picture;
+    }
+    return pictures;
+}
+
 FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout)
 {
     for (const ControlSpec &spec : layout)
@@ -121,6 +132,7 @@ QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
     QWidget *control = makeWidget(parent, spec);
     const QString &name = spec.name;
     control->setObjectName(name);
+    names_ << name;
     widgets_.insert(name, control);
 
     applyFont(control, spec.font);
@@ -130,14 +142,20 @@ QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
     if (!hint.isEmpty())
         control->setToolTip(hint);
 
-    if (spec.kind != ControlKind::RadioGroup)
+    // A field starts empty anyway; filling it with nothing would lay out its
+    // text now, loading its font. A label is always sized to its caption.
+    if (spec.kind == ControlKind::Label || (spec.kind != ControlKind::RadioGroup && !spec.caption.isEmpty()))
         setCaption(name, spec.caption);
-    // A screen reader announces a control by its hint, else by its caption.
-    const QString spoken = (hint.isEmpty() ? spec.caption : hint).trimmed();
+    // A screen reader announces a control by the name given, else by its hint,
+    // else by its caption.
+    const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken : !hint.isEmpty() ? hint : spec.caption).trimmed();
     if (!spoken.isEmpty())
         control->setAccessibleName(spoken);
 
-    const QSize natural = control->sizeHint();
+    // Only a control that follows its content is measured now: measuring
+    // loads its font, which a control of a given size needs only when drawn.
+    const bool followsContent = spec.place.width < 0 || spec.place.height < 0;
+    const QSize natural = followsContent ? control->sizeHint() : QSize();
     control->setGeometry(spec.place.left, spec.place.top,
                          spec.place.width >= 0 ? spec.place.width : natural.width(),
                          spec.place.height >= 0 ? spec.place.height : natural.height());
@@ -163,6 +181,13 @@ QWidget *FormControls::widget(const QString &name) const
 ControlEvents *FormControls::events(const QString &name) const
 {
     return events_.value(name);
+}
+
+bool FormControls::reactsToPointer(const QString &name) const
+{
+    QWidget *control = widget(name);
+    return events(name)->hasHandler() || qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+           || qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QGroupBox *>(control);
 }
 
 bool FormControls::isShown(const QString &name) const

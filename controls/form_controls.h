@@ -4,11 +4,15 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <span>
 
 class ControlEvents;
 class QWidget;
+
+// The pictures of the layout that show as soon as its window does.
+QStringList picturesShownAtOnce(std::span<const ControlSpec> layout);
 
 // The controls of one window, built from its layout table and found by name.
 class FormControls {
@@ -19,6 +23,11 @@ public:
     FormControls(QWidget *form, std::span<const ControlSpec> layout);
 
     QWidget *widget(const QString &name) const;
+    // Every control's name, in the table's order.
+    const QStringList &names() const { return names_; }
+    // True for a control that does something when the pointer moves over,
+    // presses or clicks it: a handler's, or a field's or button's own.
+    bool reactsToPointer(const QString &name) const;
     template <class T>
     T *get(const QString &name) const { return static_cast<T *>(widget(name)); }
 
@@ -38,6 +47,7 @@ private:
     QWidget *build(QWidget *form, const ControlSpec &spec);
     ControlEvents *events(const QString &name) const;
 
+    QStringList names_;
     QHash<QString, QWidget *> widgets_;
     QHash<QString, ControlEvents *> events_;
 };

@@ -10,6 +10,10 @@ LabelControl::LabelControl(QWidget *parent, int fixedHeight)
 
 void LabelControl::setCaption(const QString &caption)
 {
+    // The heading is set again at every pointer move over the menu; the same
+    // caption needs no new layout.
+    if (caption == text())
+        return;
     setText(caption);
     if (followsText_) {
         const QSize hint = sizeHint();

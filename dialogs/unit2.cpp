@@ -1,11 +1,10 @@
 #include "unit2.h"
 
 #include "colour_names.h"
+#include "picture_control.h"
 
 #include <QDrag>
-#include <QLabel>
 #include <QMimeData>
-#include <QPixmap>
 
 namespace {
 
@@ -13,7 +12,8 @@ using enum ControlKind;
 
 const ControlSpec Form2Layout[] = {
     {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/history_backdrop.bmp"},
-    {.name = "Image2", .kind = Picture, .place = {10, 40}, .picture = ":/assets/history_picture.bmp"},
+    {.name = "Image2", .kind = Picture, .place = {10, 40}, .picture = ":/assets/history_picture.bmp",
+     .spoken = "История группы в картинках"},
     {.name = "Label1", .kind = Label, .place = {24, 8, 356, 21}, .caption = "Инициативная группа \"Тарвелия\"",
      .font = tnr(19, Colour::Blue)},
 };
@@ -36,6 +36,6 @@ void TForm2::Image2MouseDown()
 {
     auto *drag = new QDrag(this);
     drag->setMimeData(new QMimeData);
-    drag->setPixmap(controls().get<QLabel>("Image2")->pixmap().scaledToWidth(64));
+    drag->setPixmap(controls().get<PictureControl>("Image2")->picture().scaledToWidth(64));
     drag->exec(Qt::IgnoreAction);
 }

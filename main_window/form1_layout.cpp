@@ -16,6 +16,9 @@ QString asset(const char *name)
 }
 
 const QString ExitHint = QStringLiteral(" Выход в операционную систему ");
+// The resting header icons have no hint of their own; they are spoken of as their lit ones.
+const QString ContactsHint = QStringLiteral(" Как нас найти ");
+const QString HistoryHint = QStringLiteral(" Краткая история образования ");
 
 // Per contact: its name label, e-mail button and site button, with their tops and widths.
 struct ContactBlock {
@@ -39,7 +42,7 @@ void addMenu(std::vector<ControlSpec> &layout, bool bars)
         if (bars)
             layout.push_back({.name = TopicTable::barName(k), .kind = Picture,
                               .place = {TopicTable::BarLeft, top}, .picture = asset("bar_orange.bmp"),
-                              .pointer = Pointer::Hand});
+                              .pointer = Pointer::Hand, .spoken = TopicTable::title(k)});
         else
             layout.push_back({.name = TopicTable::captionName(k), .kind = Label, .place = {18, top + 2, -1, 19},
                               .caption = TopicTable::menuCaption(k), .font = tnrBold(16, Colour::Olive),
@@ -78,7 +81,8 @@ QString contactSiteButton(int contact)
 std::vector<ControlSpec> form1Layout()
 {
     std::vector<ControlSpec> layout = {
-        {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = asset("background.bmp"), .pointer = Pointer::Cross},
+        {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = asset("background.bmp"), .pointer = Pointer::Cross,
+         .spoken = "Фон окна"},
         {.name = "Image2", .kind = Picture, .place = {834, 12}, .picture = asset("exit_rest.bmp"),
          .pointer = Pointer::Hand, .hint = ExitHint},
         {.name = "Image3", .kind = Picture, .place = {834, 12}, .picture = asset("exit_lit.bmp"),
@@ -86,15 +90,17 @@ std::vector<ControlSpec> form1Layout()
         {.name = "Label0", .kind = Label, .place = {14, 84, 150, 24}, .caption = "Основное меню",
          .font = tnrBold(21, Colour::Purple), .pointer = Pointer::Cross},
         {.name = "Image6", .kind = Picture, .place = {842, 52}, .picture = asset("contacts_rest.bmp"),
-         .pointer = Pointer::SizeAll},
+         .pointer = Pointer::SizeAll, .spoken = ContactsHint},
         {.name = "Image7", .kind = Picture, .place = {838, 48}, .picture = asset("contacts_lit.bmp"),
-         .pointer = Pointer::Hand, .hint = " Как нас найти ", .shown = false},
+         .pointer = Pointer::Hand, .hint = ContactsHint, .shown = false},
     };
     addMenu(layout, true);
     layout.insert(layout.end(), {
         // Both bars start at spots never seen; the window's creation puts them on topic 1.
-        {.name = "Image9", .kind = Picture, .place = {420, 54}, .picture = asset("bar_yellow.bmp"), .pointer = Pointer::Hand},
-        {.name = "Image10", .kind = Picture, .place = {580, 54}, .picture = asset("bar_green.bmp"), .pointer = Pointer::Hand},
+        {.name = "Image9", .kind = Picture, .place = {420, 54}, .picture = asset("bar_yellow.bmp"), .pointer = Pointer::Hand,
+         .spoken = "Тема под указателем"},
+        {.name = "Image10", .kind = Picture, .place = {580, 54}, .picture = asset("bar_green.bmp"), .pointer = Pointer::Hand,
+         .spoken = "Открытая тема"},
         {.name = "Label13", .kind = Label, .place = {188, 50}, .font = tnrBold(21, Colour::Yellow), .pointer = Pointer::Cross},
     });
     addMenu(layout, false);
@@ -102,18 +108,21 @@ std::vector<ControlSpec> form1Layout()
         {.name = "Label14", .kind = Label, .place = {68, 8, 740, 24}, .caption = "Ливорада инициативной группы \"Тарвелия\"",
          .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Cross},
         {.name = "Image5", .kind = Picture, .place = {184, 92}, .picture = asset("backdrop.bmp"),
-         .pointer = Pointer::Cross, .shown = false},
-        {.name = "Image8", .kind = Picture, .place = {15, 10}, .picture = asset("history_rest.bmp"), .pointer = Pointer::Hand},
+         .pointer = Pointer::Cross, .shown = false, .spoken = "Фон анкеты"},
+        {.name = "Image8", .kind = Picture, .place = {15, 10}, .picture = asset("history_rest.bmp"), .pointer = Pointer::Hand,
+         .spoken = HistoryHint},
         {.name = "Image23", .kind = Picture, .place = {15, 10}, .picture = asset("history_lit.bmp"),
-         .pointer = Pointer::Hand, .hint = " Краткая история образования ", .shown = false},
-        {.name = "Image4", .kind = Picture, .place = {320, 116}, .picture = asset("topic1_aims.bmp"), .pointer = Pointer::Cross},
+         .pointer = Pointer::Hand, .hint = HistoryHint, .shown = false},
+        {.name = "Image4", .kind = Picture, .place = {320, 116}, .picture = asset("topic1_aims.bmp"), .pointer = Pointer::Cross,
+         .spoken = TopicTable::title(1)},
         {.name = "SpeedButton14", .kind = FlatButton, .place = {16, 50, 153, 22}, .caption = "Открыть группу",
          .font = tnr(19, Colour::Aqua), .pointer = Pointer::Hand},
         {.name = "Memo1", .kind = Memo, .place = {184, 92, 681, 341}, .font = tnr(19), .pointer = Pointer::Cross,
-         .shown = false, .scrollBars = ScrollBars::Vertical},
+         .shown = false, .scrollBars = ScrollBars::Vertical, .spoken = "Текст темы"},
 
         // The join form.
-        {.name = "Panel2", .kind = Panel, .place = {204, 112, 622, 292}, .pointer = Pointer::Cross, .shown = false},
+        {.name = "Panel2", .kind = Panel, .place = {204, 112, 622, 292}, .pointer = Pointer::Cross, .shown = false,
+         .spoken = TopicTable::title(TopicTable::Last)},
         {.name = "Label18", .kind = Label, .place = {120, 20}, .parent = "Panel2", .caption = "Ваши ФИО",
          .font = tnrBold(19, Colour::Teal)},
         {.name = "Label19", .kind = Label, .place = {120, 50}, .parent = "Panel2", .caption = "Ваш Email",
@@ -128,7 +137,8 @@ std::vector<ControlSpec> form1Layout()
         {.name = "SpeedButton8", .kind = FlatButton, .place = {16, 244, 177, 33}, .parent = "Panel2",
          .caption = "Прикрепить файл", .picture = asset("attach.bmp"), .font = tnrBold(16, Colour::Grey),
          .pointer = Pointer::Drag, .hint = "Не обязательно "},
-        {.name = "Image24", .kind = Picture, .place = {14, 8}, .parent = "Panel2", .picture = asset("photo.bmp")},
+        {.name = "Image24", .kind = Picture, .place = {14, 8}, .parent = "Panel2", .picture = asset("photo.bmp"),
+         .spoken = "Фотография"},
         {.name = "SpeedButton10", .kind = FlatButton, .place = {360, 244, 244, 33}, .parent = "Panel2",
          .caption = " Отправить обычной почтой", .picture = asset("mail.bmp"), .font = tnrBold(16, Colour::Blue),
          .pointer = Pointer::Hand, .hint = " Самый простой способ отправки сообщений "},
@@ -144,7 +154,8 @@ std::vector<ControlSpec> form1Layout()
          .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 3},
 
         // The contacts.
-        {.name = "Panel1", .kind = Panel, .place = {204, 112, 622, 292}, .pointer = Pointer::Cross, .shown = false},
+        {.name = "Panel1", .kind = Panel, .place = {204, 112, 622, 292}, .pointer = Pointer::Cross, .shown = false,
+         .spoken = QString::fromUtf8(ContactsTitle)},
     });
     addContacts(layout);
     return layout;

@@ -3,6 +3,7 @@
 #include "desktop_services.h"
 #include "form1_layout.h"
 #include "group_data.h"
+#include "picture_store.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -35,6 +36,9 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
     setFixedSize(882, 451);
 
     const std::vector<ControlSpec> layout = form1Layout();
+    // The window shows at once: its pictures decode on other cores while its
+    // controls are built.
+    PictureStore::preload(picturesShownAtOnce(layout));
     controls_ = std::make_unique<FormControls>(this, layout);
     bindEvents();
     FormCreate(programFile);

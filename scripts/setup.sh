@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the Debian packages the brochure needs: "run" for building and
-# running it, "test" for that and the test suite as well. Only what is missing
-# is installed; apt-get runs through sudo when not run as root.
+# running it, "test" for that and the test suite as well, "bench" for the
+# benchmarks and "package" for making the Debian package. Only what is
+# missing is installed; apt-get runs through sudo when not run as root.
 set -euo pipefail
 
 build_packages=(
@@ -11,13 +12,25 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth xdotool openbox x11-utils x11-xkb-utils
-    python3 util-linux qt6-gtk-platformtheme
+    python3 util-linux qt6-gtk-platformtheme desktop-file-utils
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+)
+bench_packages=(
+    "${test_packages[@]}"
+    libxcb-damage0-dev
+)
+package_packages=(
+    dpkg-dev file
 )
 
 wanted=("${build_packages[@]}")
-if [[ "${1:-run}" == "test" ]]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    run) ;;
+    test) wanted+=("${test_packages[@]}") ;;
+    bench) wanted+=("${bench_packages[@]}") ;;
+    package) wanted+=("${package_packages[@]}") ;;
+    *) echo "usage: setup.sh [run|test|bench|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

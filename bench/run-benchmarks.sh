@@ -1,0 +1,31 @@
+#!/bin/bash
+# Prints the program's speed and memory figures: its start on an X server of
+# its own beside an empty Qt window of the same size, then the main window's
+# topic switch and menu hover in-process. Figures only: it never fails on a
+# slow result. Usage: bench/run-benchmarks.sh [RUNS]   (10 starts by default)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+runs="${1:-10}"
+"$root/scripts/setup.sh" bench
+
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window start_watcher ui_timings >/dev/null
+
+# Both programs start alike: on X, with the same locale, and on a D-Bus session
+# of their own as on a desktop (where Qt looks for the accessibility bus).
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# Qt wants a private runtime folder; without one it warns at every start.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+"$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/start_figures.sh" "$runs" \
+    "$build/bench/start_watcher" "$build/program/Livorada" "$build/bench/empty_window" || true
+
+echo
+echo "Main window in-process (offscreen platform)"
+QT_QPA_PLATFORM=offscreen "$build/bench/ui_timings" || true
+echo "(targets: a topic switch below 5 ms, 1,000 moves below 100 ms)"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+// A picture at its natural size, decoded only when it first shows: one hidden
+// at start (a lit icon, the backdrop of a window not yet opened) costs no
+// time until then.
+class PictureControl : public QLabel {
+    Q_OBJECT
+
+public:
+    PictureControl(QWidget *parent, const QString &resource);
+
+    QSize sizeHint() const override;
+    // The picture itself, decoded now if it has not shown yet.
+    QPixmap picture();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString resource_;
+    QSize natural_;
+    bool loaded_ = false;
+};

@@ -1,0 +1,73 @@
+// Every control that reacts to the pointer has a name a screen reader can
+// announce: its own, its hint or its caption.
+#include "form1_fixture.h"
+#include "radio_group_control.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+
+namespace {
+
+QString spokenName(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The reacting controls of one window that a screen reader could not name.
+QStringList unnamed(FormControls &controls)
+{
+    QStringList missing;
+    for (const QString &name : controls.names()) {
+        if (controls.reactsToPointer(name) && spokenName(controls.widget(name)).trimmed().isEmpty())
+            missing << name;
+    }
+    return missing;
+}
+
+}  // namespace
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyReactingControlIsNamed()
+    {
+        Form1Fixture f;
+        QCOMPARE(unnamed(f.c()), QStringList());
+        QCOMPARE(unnamed(f.form2.controls()), QStringList());
+        QCOMPARE(unnamed(f.form3.controls()), QStringList());
+        QCOMPARE(unnamed(f.form4.controls()), QStringList());
+    }
+
+    void menuBarsAreNamedAfterTheirTopics()
+    {
+        Form1Fixture f;
+        for (TopicNumber topic = TopicTable::First; topic <= TopicTable::Last; ++topic) {
+            QCOMPARE(spokenName(f.w(TopicTable::barName(topic))), TopicTable::title(topic));
+            QCOMPARE(spokenName(f.w(TopicTable::captionName(topic))), TopicTable::menuCaption(topic).trimmed());
+        }
+    }
+
+    // A resting header icon is spoken of as its lit one, which takes its place under the pointer.
+    void headerIconsAtRestAreNamedAsLit()
+    {
+        Form1Fixture f;
+        for (const auto &[rest, lit] : {std::pair{"Image2", "Image3"}, {"Image6", "Image7"}, {"Image8", "Image23"}}) {
+            QVERIFY(!spokenName(f.w(rest)).isEmpty());
+            QCOMPARE(spokenName(f.w(rest)), spokenName(f.w(lit)));
+        }
+    }
+
+    void documentItemsAreNamedByTheirTitles()
+    {
+        Form1Fixture f;
+        auto *group = f.form4.controls().get<RadioGroupControl>("RadioGroup1");
+        QCOMPARE(spokenName(group), QStringLiteral("Список тем"));
+        for (int i = 0; group->item(i); ++i)
+            QCOMPARE(spokenName(group->item(i)), group->item(i)->text());
+    }
+};
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "tst_accessible_names.moc"
