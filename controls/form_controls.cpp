@@ -96,11 +96,11 @@ QStringList picturesShownAtOnce(std::span<const ControlSpec> layout)
 {
     QStringList pictures;
     QSet<QString> hidden;  // a panel's controls stay hidden with it
-    for (const ControlSpec &spec : layout) {
-        if (!spec.shown || (!spec.parent.isEmpty() && hidden.contains(spec.parent)))
-            hidden.insert(spec.name);
-        else if (spec.kind == ControlKind::Picture && !pictures.contains(spec.picture))
-            pictures << spec.picture;
+    for (const ControlSpec &row : layout) {
+        if (!row.shown || (!row.parent.isEmpty() && hidden.contains(row.parent)))
+            hidden.insert(row.name);
+        else if (row.kind == ControlKind::Picture && !pictures.contains(row.picture))
+            pictures << row.picture;
     }
     return pictures;
 }
