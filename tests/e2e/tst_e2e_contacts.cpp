@@ -2,7 +2,7 @@
 // the icon that brings it up, the e-mail buttons with their sender dialog,
 // and the site buttons. What the program hands out is read where it arrives:
 // the browser, the clipboard and the boxes on the screen.
-#include "form_flow_helpers.h"
+#include "form_flow_test.h"
 #include "group_data.h"
 #include "program_session.h"
 #include "recording_desktop.h"
@@ -56,30 +56,10 @@ std::optional<QPoint> frameCloseButton(const QString &window)
 
 }  // namespace
 
-class ContactsTest : public QObject {
+class ContactsTest : public FormFlowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        clearArtefacts();
-        QVERIFY(addRussianLetters());
-    }
-
-    void init()
-    {
-        desktop = std::make_unique<RecordingDesktop>();
-        QGuiApplication::clipboard()->setText(ClipboardBefore);
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed() && program)
-            program->saveScreenshot(failureName());
-        program.reset();
-        desktop.reset();
-    }
-
     // The icon lights under the real pointer; a click on it brings the panel up.
     void iconShowsPanel()
     {
@@ -255,12 +235,6 @@ private:
             QTest::addRow("%s", qPrintable(Contacts[contact].mail)) << contact;
     }
 
-    bool startProgram(const QProcessEnvironment &environment)
-    {
-        program = std::make_unique<ProgramSession>(environment);
-        return program->start();
-    }
-
     QImage areaOf(const QRect &windowArea) const
     {
         return program->screen().copy(windowArea.translated(program->mainGeometry().topLeft()));
@@ -313,9 +287,6 @@ private:
         QCOMPARE(desktop->received(RecordingDesktop::Browser).size(), 1);
     }
 
-    inline static const QString ClipboardBefore = QStringLiteral("on the clipboard before");
-    std::unique_ptr<RecordingDesktop> desktop;
-    std::unique_ptr<ProgramSession> program;
 };
 
 QTEST_MAIN(ContactsTest)

@@ -2,7 +2,7 @@
 // the buttons clicked with the real pointer. What the program hands out is
 // read where it arrives: the mail composer, the browser, the clipboard and
 // the boxes on the screen.
-#include "form_flow_helpers.h"
+#include "form_flow_test.h"
 #include "group_data.h"
 #include "mailto_decoder.h"
 #include "program_session.h"
@@ -57,30 +57,10 @@ enum class Route { MailProgram, MailSite };
 
 Q_DECLARE_METATYPE(Route)
 
-class JoinFormTest : public QObject {
+class JoinFormTest : public FormFlowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        clearArtefacts();
-        QVERIFY(addRussianLetters());
-    }
-
-    void init()
-    {
-        desktop = std::make_unique<RecordingDesktop>();
-        QGuiApplication::clipboard()->setText(ClipboardBefore);
-    }
-
-    void cleanup()
-    {
-        if (QTest::currentTestFailed() && program)
-            program->saveScreenshot(failureName());
-        program.reset();
-        desktop.reset();
-    }
-
     void sendThroughMailProgram()
     {
         QVERIFY(startProgram(desktop->environment()));
@@ -267,12 +247,6 @@ private slots:
     }
 
 private:
-    bool startProgram(const QProcessEnvironment &environment)
-    {
-        program = std::make_unique<ProgramSession>(environment);
-        return program->start();
-    }
-
     // Selects the last topic with the pointer; true once the form is up.
     bool openForm()
     {
@@ -302,10 +276,7 @@ private:
         program->type(message);
     }
 
-    inline static const QString ClipboardBefore = QStringLiteral("on the clipboard before");
     inline static const QString FilePickerTitle = QStringLiteral("Open");
-    std::unique_ptr<RecordingDesktop> desktop;
-    std::unique_ptr<ProgramSession> program;
 };
 
 QTEST_MAIN(JoinFormTest)
