@@ -1,14 +1,44 @@
 #include "font_warm_up.h"
 
+#include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QFontMetrics>
+#include <fontconfig/fontconfig.h>
 
-FontWarmUp::FontWarmUp()
-    : filling_(std::async(std::launch::async, [] { QFontDatabase::families(); }))
+FontWarmUp::FontWarmUp() : configuration_(std::async(std::launch::async, [] { FcInit(); }))
 {
 }
 
 FontWarmUp::~FontWarmUp()
 {
-    filling_.wait();
+    awaitConfiguration();
+    awaitDatabase();
+}
+
+void FontWarmUp::awaitConfiguration()
+{
+    if (configuration_.valid())
+        configuration_.get();
+}
+
+void FontWarmUp::fillDatabase(const QStringList &families)
+{
+    awaitConfiguration();
+    filling_ = std::async(std::launch::async, [families] {
+        QFontDatabase::families();
+        // A family that is not installed is looked up among all fonts once per
+        // script; the result is kept for every thread. The font engines made
+        // here stay with this thread.
+        for (const QString &family : families) {
+            const QFontMetrics metrics{QFont(family)};
+            metrics.height();
+            metrics.horizontalAdvance(QStringLiteral("Ж"));
+        }
+    });
+}
+
+void FontWarmUp::awaitDatabase()
+{
+    if (filling_.valid())
+        filling_.get();
 }

@@ -1,17 +1,29 @@
 #pragma once
 
+#include <QStringList>
 #include <future>
 
-// Fills Qt's font database on another core. Finding the installed fonts is
-// the slowest step of the first text measurement, and the main window
-// measures its first caption only a few milliseconds after the application
-// object exists; the windows' other work goes on meanwhile. Waits for the
-// filling when it ends.
+// Prepares the fonts on another core while the program starts. Finding the
+// installed fonts is the slowest step of the first text measurement: first
+// fontconfig reads its configuration, which needs no application object and
+// so goes on while that object connects to the display; then Qt's font
+// database fills and looks up the substitutes of the families the windows
+// name, while the windows' other work goes on. Whatever is under way when
+// the object ends is waited for.
 class FontWarmUp {
 public:
-    FontWarmUp();
+    FontWarmUp();  // starts reading the font configuration
     ~FontWarmUp();
 
+    // Waits until the configuration is read.
+    void awaitConfiguration();
+    // With the application object made: fills the font database and finds
+    // what stands in for each family (for Latin and for Cyrillic text).
+    void fillDatabase(const QStringList &families);
+    // Waits until the database is filled.
+    void awaitDatabase();
+
 private:
+    std::future<void> configuration_;
     std::future<void> filling_;
 };

@@ -1,18 +1,27 @@
 #include "livorada_application.h"
 
 #include "desktop_services.h"
+#include "font_warm_up.h"
+#include "window_font.h"
 
 #include <QAccessible>
 #include <exception>
 
-LivoradaApplication::LivoradaApplication(int &argc, char **argv) : QApplication(argc, argv)
+LivoradaApplication::LivoradaApplication(int &argc, char **argv, FontWarmUp &fonts)
+    : QApplication(argc, argv), fonts_(fonts)
 {
     // Qt joins the accessibility bus at its first accessibility call. Where no
     // session bus is known, D-Bus starts one from a forked child, and a fork
     // while another thread allocates can leave the child stuck on a lock: so
-    // that happens here, before the font warm-up's thread exists.
+    // that happens here, while no font work is under way.
+    fonts_.awaitConfiguration();
     QAccessible::isActive();
-    fonts_.emplace();
+    fonts_.fillDatabase(fontFamiliesInUse());
+}
+
+LivoradaApplication::~LivoradaApplication()
+{
+    fonts_.awaitDatabase();
 }
 
 bool LivoradaApplication::notify(QObject *receiver, QEvent *event)

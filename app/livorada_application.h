@@ -1,23 +1,22 @@
 #pragma once
 
-#include "font_warm_up.h"
-
 #include <QApplication>
-#include <optional>
 
 class DesktopServices;
+class FontWarmUp;
 
 // The application object. Handlers report their failures themselves; anything
 // unforeseen that is thrown from one still reaches the error report instead of
 // ending the program. The font database fills on another core from the start.
 class LivoradaApplication : public QApplication {
 public:
-    LivoradaApplication(int &argc, char **argv);
+    LivoradaApplication(int &argc, char **argv, FontWarmUp &fonts);
+    ~LivoradaApplication() override;
 
     void setErrorReport(DesktopServices *services) { services_ = services; }
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
     DesktopServices *services_ = nullptr;
-    std::optional<FontWarmUp> fonts_;
+    FontWarmUp &fonts_;
 };

@@ -2,6 +2,8 @@
 #include "application_window.h"
 #include "desktop/qt_desktop_services.h"
 #include "display_check.h"
+#include "first_frame.h"
+#include "font_warm_up.h"
 #include "livorada_application.h"
 #include "program_icon.h"
 #include "unit1.h"
@@ -15,6 +17,7 @@
 
 int main(int argc, char *argv[])
 {
+    FontWarmUp fonts;
     // Window positions, the window list and the system move need X11; on a
     // Wayland desktop the program runs through XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -27,12 +30,11 @@ int main(int argc, char *argv[])
     }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
-    LivoradaApplication application(argc, argv);
+    LivoradaApplication application(argc, argv, fonts);
     const QString programFile = QCoreApplication::applicationFilePath();
     const QString title = applicationTitle(programFile);
     QtDesktopServices services(title);
     application.setErrorReport(&services);
-    application.setWindowIcon(programIcon());
     QWindow applicationWindow;
     createApplicationWindow(applicationWindow, title);
 
@@ -44,5 +46,8 @@ int main(int argc, char *argv[])
 
     form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());
     form1.show();
+    // The windows get their icon once the main window is up: decoding and
+    // sending it would only delay the first frame.
+    afterFirstFrame(form1, [&application] { application.setWindowIcon(programIcon()); });
     return application.exec();
 }

@@ -20,11 +20,14 @@ enum class ControlKind {
 
 enum class Pointer { Inherit, Arrow, Cross, Hand, SizeAll, IBeam, Drag };
 
+// The family of every font in the layout tables.
+inline constexpr const char *LayoutFontFamily = "Times New Roman";
+
 struct FontSpec {
     int pixelSize = 0;  // character height in pixels; 0 keeps the window's font
     bool bold = false;
     std::optional<QRgb> colour;
-    const char *family = "Times New Roman";
+    const char *family = LayoutFontFamily;
 };
 
 // Times New Roman of the given character height.

@@ -1,10 +1,12 @@
 #include "secondary_window.h"
 
+#include "window_font.h"
+
 #include <QIcon>
 
 SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &frame,
                                  std::span<const ControlSpec> layout)
-    : QDialog(nullptr), services_(services), place_(frame.place)
+    : QDialog(nullptr), services_(services), place_(frame.place), icon_(frame.icon)
 {
     setObjectName(frame.name);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -12,11 +14,7 @@ SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &f
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(frame.caption);
-    if (!frame.icon.isEmpty())
-        setWindowIcon(QIcon(frame.icon));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
+    setFont(windowFont());
     if (frame.resizable)
         resize(frame.clientSize);
     else
@@ -29,6 +27,17 @@ SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &f
 }
 
 SecondaryWindow::~SecondaryWindow() = default;
+
+void SecondaryWindow::setVisible(bool visible)
+{
+    // The window's own icon is decoded when it first shows, before the
+    // desktop sees the window.
+    if (visible && !icon_.isEmpty()) {
+        setWindowIcon(QIcon(icon_));
+        icon_.clear();
+    }
+    QDialog::setVisible(visible);
+}
 
 void SecondaryWindow::showEvent(QShowEvent *event)
 {

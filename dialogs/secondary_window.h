@@ -28,6 +28,7 @@ public:
     ~SecondaryWindow() override;
 
     FormControls &controls() { return *controls_; }
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -37,4 +38,5 @@ protected:
 private:
     std::unique_ptr<FormControls> controls_;
     QPoint place_;
+    QString icon_;  // given at the first showing
 };

@@ -4,6 +4,7 @@
 #include "form1_layout.h"
 #include "group_data.h"
 #include "picture_store.h"
+#include "window_font.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -29,9 +30,7 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
     setObjectName(QStringLiteral("Form1"));
     // The desktop (taskbar, window list) shows the application title.
     setWindowTitle(applicationTitle);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
+    setFont(windowFont());
     setCursor(Qt::SizeAllCursor);
     setFixedSize(882, 451);
 

@@ -7,7 +7,7 @@ set -euo pipefail
 
 build_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libglib2.0-dev libxcb1-dev
+    qt6-base-dev libgl-dev libglib2.0-dev libxcb1-dev libfontconfig-dev
     shared-mime-info xdg-utils fonts-liberation2
 )
 test_packages=(

@@ -76,8 +76,11 @@ private slots:
     {
         HistoryWindow h;
         QCOMPARE(h.form.windowTitle(), QStringLiteral("Краткая история образования"));
-        // An icon of its own, not the one the program gives every window.
+        // An icon of its own, not the one the program gives every window,
+        // from its first showing on.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icons/livorada_32.png")));
+        h.form.show();
+        h.form.hide();
         const QImage icon = h.form.windowIcon().pixmap(32).toImage();
         QVERIFY(!icon.isNull());
         QVERIFY(icon != QApplication::windowIcon().pixmap(32).toImage());

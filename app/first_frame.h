@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Runs the work once the window has drawn its first frame, so that what the
+// reader does not see at start costs the start nothing.
+void afterFirstFrame(QWidget &window, std::function<void()> work);
