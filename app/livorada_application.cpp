@@ -1,8 +1,8 @@
 #include "livorada_application.h"
 
+#include "control_spec.h"
 #include "desktop_services.h"
 #include "font_warm_up.h"
-#include "window_font.h"
 
 #include <QAccessible>
 #include <exception>
@@ -16,7 +16,8 @@ LivoradaApplication::LivoradaApplication(int &argc, char **argv, FontWarmUp &fon
     // that happens here, while no font work is under way.
     fonts_.awaitConfiguration();
     QAccessible::isActive();
-    fonts_.fillDatabase(fontFamiliesInUse());
+    // The main window's text is all in the layout's family.
+    fonts_.fillDatabase({QString::fromLatin1(LayoutFontFamily)});
 }
 
 LivoradaApplication::~LivoradaApplication()

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cstdio>
+#include <initializer_list>
 
 int main(int argc, char *argv[])
 {
@@ -46,8 +47,13 @@ int main(int argc, char *argv[])
 
     form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());
     form1.show();
-    // The windows get their icon once the main window is up: decoding and
-    // sending it would only delay the first frame.
-    afterFirstFrame(form1, [&application] { application.setWindowIcon(programIcon()); });
+    // Once the main window is up, the windows get their icon and the windows
+    // not shown yet their controls: doing that first would only delay the
+    // first frame.
+    afterFirstFrame(form1, [&] {
+        application.setWindowIcon(programIcon());
+        for (SecondaryWindow *window : std::initializer_list<SecondaryWindow *>{&form2, &form3, &form4})
+            window->controls().buildAll();
+    });
     return application.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // One row of a window's layout table: what a control is, where it sits and
@@ -63,4 +64,5 @@ struct ControlSpec {
     int tabOrder = -1;
     ScrollBars scrollBars = ScrollBars::None;
     QString spoken = {};   // what a screen reader calls it; by default its hint, else its caption
+    QStringList items = {};  // a radio group's items, top to bottom
 };

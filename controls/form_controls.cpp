@@ -10,7 +10,6 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -79,10 +78,25 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
     case ControlKind::RadioGroup: {
         auto *group = new RadioGroupControl(parent);
         group->setTitle(caption);
+        group->setItems(spec.items);
         return group;
     }
     }
     return nullptr;
+}
+
+void applyCaption(QWidget *control, const QString &caption)
+{
+    if (auto *label = qobject_cast<LabelControl *>(control))
+        label->setCaption(caption);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(caption);
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setText(caption);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        memo->setPlainText(caption);
+    else if (auto *group = qobject_cast<QGroupBox *>(control))
+        group->setTitle(caption);
 }
 
 bool isWindowed(ControlKind kind)
@@ -92,48 +106,97 @@ bool isWindowed(ControlKind kind)
 
 }  // namespace
 
+std::vector<bool> shownAtOnce(std::span<const ControlSpec> layout)
+{
+    std::vector<bool> shown;
+    QHash<QString, bool> byName;
+    for (const ControlSpec &row : layout) {
+        const bool visible = row.shown && (row.parent.isEmpty() || byName.value(row.parent));
+        shown.push_back(visible);
+        byName.insert(row.name, visible);
+    }
+    return shown;
+}
+
 QStringList picturesShownAtOnce(std::span<const ControlSpec> layout)
 {
     QStringList pictures;
-    QSet<QString> hidden;  // a panel's controls stay hidden with it
-    for (const ControlSpec &row : layout) {
-        if (!row.shown || (!row.parent.isEmpty() && hidden.contains(row.parent)))
-            hidden.insert(row.name);
-        else if (row.kind == ControlKind::Picture && !pictures.contains(row.picture))
-            pictures << row.picture;
+    const std::vector<bool> shown = shownAtOnce(layout);
+    for (size_t i = 0; i < layout.size(); ++i) {
+        if (shown[i] && layout[i].kind == ControlKind::Picture && !pictures.contains(layout[i].picture))
+            pictures << layout[i].picture;
     }
     return pictures;
 }
 
-FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout)
+FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout, BuildAtOnce atOnce) : form_(form)
 {
-    for (const ControlSpec &spec : layout)
-        build(form, spec);
     for (const ControlSpec &spec : layout) {
-        if (isWindowed(spec.kind))
-            widgets_[spec.name]->raise();
+        Row row{spec};
+        if (!spec.parent.isEmpty()) {
+            row.parent = rowByName_.value(spec.parent, -1);
+            Q_ASSERT_X(row.parent >= 0, "FormControls", qPrintable("no panel " + spec.parent + " before " + spec.name));
+        }
+        rowByName_.insert(spec.name, int(rows_.size()));
+        names_ << spec.name;
+        rows_.push_back(std::move(row));
     }
-    // Tab goes through the fields in their given order.
-    std::vector<const ControlSpec *> ordered;
-    for (const ControlSpec &spec : layout) {
-        if (spec.tabOrder >= 0)
-            ordered.push_back(&spec);
+    if (atOnce == BuildAtOnce::Nothing)
+        return;
+    const std::vector<bool> shown = shownAtOnce(layout);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (shown[i])
+            ensureBuilt(int(i));
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const ControlSpec *a, const ControlSpec *b) { return a->tabOrder < b->tabOrder; });
-    for (size_t i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(widget(ordered[i - 1]->name),
-                             widget(ordered[i]->name));
 }
 
-QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
+FormControls::~FormControls() = default;
+
+void FormControls::buildAll()
 {
-    QWidget *parent = spec.parent.isEmpty() ? form : widget(spec.parent);
+    for (size_t i = 0; i < rows_.size(); ++i)
+        ensureBuilt(int(i));
+}
+
+int FormControls::rowOf(const QString &name) const
+{
+    const int row = rowByName_.value(name, -1);
+    Q_ASSERT_X(row >= 0, "FormControls", qPrintable("no control " + name));
+    return row;
+}
+
+FormControls::Row &FormControls::builtRow(const QString &name) const
+{
+    const int row = rowOf(name);
+    ensureBuilt(row);
+    return rows_[row];
+}
+
+void FormControls::ensureBuilt(int row) const
+{
+    if (rows_[row].control)
+        return;
+    // A panel comes with its controls, so asking for one of them builds the
+    // whole panel.
+    if (rows_[row].parent >= 0 && !rows_[rows_[row].parent].control) {
+        ensureBuilt(rows_[row].parent);
+        return;
+    }
+    build(row);
+    for (size_t child = row + 1; child < rows_.size(); ++child) {
+        if (rows_[child].parent == row)
+            ensureBuilt(int(child));
+    }
+}
+
+void FormControls::build(int row) const
+{
+    Row &r = rows_[row];
+    const ControlSpec &spec = r.spec;
+    QWidget *parent = r.parent >= 0 ? rows_[r.parent].control : form_;
     QWidget *control = makeWidget(parent, spec);
-    const QString &name = spec.name;
-    control->setObjectName(name);
-    names_ << name;
-    widgets_.insert(name, control);
+    control->setObjectName(spec.name);
+    r.control = control;
 
     applyFont(control, spec.font);
     if (spec.pointer != Pointer::Inherit)
@@ -145,7 +208,7 @@ QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
     // A field starts empty anyway; filling it with nothing would lay out its
     // text now, loading its font. A label is always sized to its caption.
     if (spec.kind == ControlKind::Label || (spec.kind != ControlKind::RadioGroup && !spec.caption.isEmpty()))
-        setCaption(name, spec.caption);
+        applyCaption(control, spec.caption);
     // A screen reader announces a control by the name given, else by its hint,
     // else by its caption.
     const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken : !hint.isEmpty() ? hint : spec.caption).trimmed();
@@ -165,65 +228,112 @@ QWidget *FormControls::build(QWidget *form, const ControlSpec &spec)
     QWidget *eventTarget = control;
     if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
         eventTarget = area->viewport();
-    events_.insert(name, new ControlEvents(control, eventTarget));
+    r.events = new ControlEvents(control, eventTarget);
+    if (r.handlers.move)
+        r.events->setMoveHandler(std::move(r.handlers.move));
+    if (r.handlers.click)
+        r.events->setClickHandler(std::move(r.handlers.click));
+    if (r.handlers.mouseDown)
+        r.events->setMouseDownHandler(std::move(r.handlers.mouseDown));
+    r.handlers = {};
 
+    stackInPlace(row);
     control->setVisible(spec.shown);
-    return control;
+    applyTabOrder();
+}
+
+void FormControls::stackInPlace(int row) const
+{
+    // Pictures and labels in the table's order, then the windowed controls in
+    // the table's order; a new control starts on top of its siblings.
+    const auto depth = [this](int r) {
+        return (isWindowed(rows_[r].spec.kind) ? int(rows_.size()) : 0) + r;
+    };
+    int above = -1;
+    for (size_t other = 0; other < rows_.size(); ++other) {
+        const int o = int(other);
+        if (o == row || !rows_[o].control || rows_[o].parent != rows_[row].parent || depth(o) < depth(row))
+            continue;
+        if (above < 0 || depth(o) < depth(above))
+            above = o;
+    }
+    if (above >= 0)
+        rows_[row].control->stackUnder(rows_[above].control);
+}
+
+void FormControls::applyTabOrder() const
+{
+    // Tab goes through the fields in their given order, once they all exist.
+    if (tabOrderApplied_)
+        return;
+    std::vector<const Row *> ordered;
+    for (const Row &row : rows_) {
+        if (row.spec.tabOrder < 0)
+            continue;
+        if (!row.control)
+            return;
+        ordered.push_back(&row);
+    }
+    tabOrderApplied_ = true;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Row *a, const Row *b) { return a->spec.tabOrder < b->spec.tabOrder; });
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1]->control, ordered[i]->control);
 }
 
 QWidget *FormControls::widget(const QString &name) const
 {
-    QWidget *control = widgets_.value(name);
-    Q_ASSERT_X(control, "FormControls", qPrintable("no control " + name));
-    return control;
-}
-
-ControlEvents *FormControls::events(const QString &name) const
-{
-    return events_.value(name);
+    return builtRow(name).control;
 }
 
 bool FormControls::reactsToPointer(const QString &name) const
 {
-    QWidget *control = widget(name);
-    return events(name)->hasHandler() || qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+    const Row &row = builtRow(name);
+    QWidget *control = row.control;
+    return row.events->hasHandler() || qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
            || qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QGroupBox *>(control);
 }
 
 bool FormControls::isShown(const QString &name) const
 {
-    return !widget(name)->isHidden();
+    const Row &row = rows_[rowOf(name)];
+    return row.control ? !row.control->isHidden() : row.spec.shown;
 }
 
 void FormControls::setShown(const QString &name, bool shown)
 {
-    widget(name)->setVisible(shown);
+    Row &row = rows_[rowOf(name)];
+    if (!row.control && !shown)
+        row.spec.shown = false;
+    else
+        widget(name)->setVisible(shown);
 }
 
 void FormControls::setTop(const QString &name, int top)
 {
-    QWidget *control = widget(name);
-    control->move(control->x(), top);
+    Row &row = rows_[rowOf(name)];
+    if (!row.control)
+        row.spec.place.top = top;
+    else
+        row.control->move(row.control->x(), top);
 }
 
 void FormControls::setCaption(const QString &name, const QString &caption)
 {
-    QWidget *control = widget(name);
-    if (auto *label = qobject_cast<LabelControl *>(control))
-        label->setCaption(caption);
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
-        button->setText(caption);
-    else if (auto *edit = qobject_cast<QLineEdit *>(control))
-        edit->setText(caption);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
-        memo->setPlainText(caption);
-    else if (auto *group = qobject_cast<QGroupBox *>(control))
-        group->setTitle(caption);
+    Row &row = rows_[rowOf(name)];
+    if (!row.control) {
+        row.spec.caption = caption;
+        return;
+    }
+    applyCaption(row.control, caption);
 }
 
 QString FormControls::caption(const QString &name) const
 {
-    QWidget *control = widget(name);
+    const Row &row = rows_[rowOf(name)];
+    if (!row.control)
+        return row.spec.caption;
+    QWidget *control = row.control;
     if (auto *label = qobject_cast<QLabel *>(control))
         return label->text();
     if (auto *button = qobject_cast<QAbstractButton *>(control))
@@ -239,15 +349,27 @@ QString FormControls::caption(const QString &name) const
 
 void FormControls::onMouseMove(const QString &name, std::function<void()> handler)
 {
-    events(name)->setMoveHandler(std::move(handler));
+    Row &row = rows_[rowOf(name)];
+    if (row.events)
+        row.events->setMoveHandler(std::move(handler));
+    else
+        row.handlers.move = std::move(handler);
 }
 
 void FormControls::onClick(const QString &name, std::function<void()> handler)
 {
-    events(name)->setClickHandler(std::move(handler));
+    Row &row = rows_[rowOf(name)];
+    if (row.events)
+        row.events->setClickHandler(std::move(handler));
+    else
+        row.handlers.click = std::move(handler);
 }
 
 void FormControls::onMouseDown(const QString &name, std::function<void(Qt::MouseButton)> handler)
 {
-    events(name)->setMouseDownHandler(std::move(handler));
+    Row &row = rows_[rowOf(name)];
+    if (row.events)
+        row.events->setMouseDownHandler(std::move(handler));
+    else
+        row.handlers.mouseDown = std::move(handler);
 }

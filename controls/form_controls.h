@@ -7,20 +7,37 @@
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <vector>
 
 class ControlEvents;
 class QWidget;
 
+// Which rows of the layout show as soon as their window does: shown
+// themselves, and inside a panel that shows.
+std::vector<bool> shownAtOnce(std::span<const ControlSpec> layout);
 // The pictures of the layout that show as soon as its window does.
 QStringList picturesShownAtOnce(std::span<const ControlSpec> layout);
 
 // The controls of one window, built from its layout table and found by name.
+//
+// The controls that show with the window are built at once, in the table's
+// order (or none, for a window that does not show at start); the others
+// (hidden, or inside a hidden panel) only when something first asks for
+// their control, or all together by buildAll(). What is asked
+// of a control not built yet (to hide, to move, a caption, a handler) is kept
+// in its row until it is built. Wherever a control is built, it is drawn over
+// the controls before it in the table and under those after it, and the text
+// areas, panels and radio groups over every picture and label; a panel is
+// built with all its controls.
 class FormControls {
 public:
-    // Builds every control of the table on the window, in the table's order
-    // (later ones drawn over earlier ones); text areas, panels and radio groups
-    // are then raised above all pictures and labels.
-    FormControls(QWidget *form, std::span<const ControlSpec> layout);
+    enum class BuildAtOnce { ShownControls, Nothing };
+    FormControls(QWidget *form, std::span<const ControlSpec> layout,
+                 BuildAtOnce atOnce = BuildAtOnce::ShownControls);
+    ~FormControls();
+
+    // Builds every control not built yet.
+    void buildAll();
 
     QWidget *widget(const QString &name) const;
     // Every control's name, in the table's order.
@@ -44,10 +61,31 @@ public:
     void onMouseDown(const QString &name, std::function<void(Qt::MouseButton)> handler);
 
 private:
-    QWidget *build(QWidget *form, const ControlSpec &spec);
-    ControlEvents *events(const QString &name) const;
+    struct Handlers {
+        std::function<void()> move;
+        std::function<void()> click;
+        std::function<void(Qt::MouseButton)> mouseDown;
+    };
+    struct Row {
+        ControlSpec spec;
+        int parent = -1;  // the panel's row; -1 for the window
+        QWidget *control = nullptr;
+        ControlEvents *events = nullptr;
+        Handlers handlers;  // bound before the control was built
+    };
 
+    int rowOf(const QString &name) const;
+    Row &builtRow(const QString &name) const;
+    void ensureBuilt(int row) const;
+    void build(int row) const;
+    void stackInPlace(int row) const;
+    void applyTabOrder() const;
+
+    QWidget *form_;
     QStringList names_;
-    QHash<QString, QWidget *> widgets_;
-    QHash<QString, ControlEvents *> events_;
+    QHash<QString, int> rowByName_;
+    // Building on demand does not change what the controls are, only when
+    // they come into being.
+    mutable std::vector<Row> rows_;
+    mutable bool tabOrderApplied_ = false;
 };

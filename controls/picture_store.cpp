@@ -1,21 +1,29 @@
 #include "picture_store.h"
 
-#include <QHash>
+#include "bitmap_file.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
-#include <QtEndian>
-#include <cstdlib>
 #include <future>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Decodings under way, by resource; only the GUI thread touches the table.
-QHash<QString, std::shared_future<QImage>> &pending()
+// Decodings under way, by resource, and the worker doing them; only the GUI
+// thread touches these.
+struct Preloads {
+    std::map<QString, std::future<QImage>> pending;
+    std::future<void> worker;
+};
+
+Preloads &preloads()
 {
-    static QHash<QString, std::shared_future<QImage>> decodings;
-    return decodings;
+    static Preloads under;
+    return under;
 }
 
 // A picture kept in the pixmap cache, which the application empties when it ends.
@@ -24,19 +32,17 @@ QString cacheKey(const QString &resource)
     return QStringLiteral("livorada-picture:") + resource;
 }
 
-// A bitmap's size from its header, read in place in the (uncompressed)
-// resource: no image reader needed on the GUI thread at start.
-QSize bitmapHeaderSize(const QString &resource)
+// The program's pictures are bitmaps stored uncompressed, read in place; any
+// other picture goes through Qt's image reader.
+QImage decode(const QString &resource)
 {
     const QResource file(resource);
-    constexpr qint64 HeaderEnd = 26;  // file header, info header size, width, height
-    if (file.compressionAlgorithm() != QResource::NoCompression || file.size() < HeaderEnd)
-        return {};
-    const uchar *bytes = file.data();
-    if (bytes[0] != 'B' || bytes[1] != 'M' || qFromLittleEndian<quint32>(bytes + 14) < 40)
-        return {};
-    // A negative height is a top-down bitmap.
-    return {qFromLittleEndian<qint32>(bytes + 18), std::abs(qFromLittleEndian<qint32>(bytes + 22))};
+    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression) {
+        QImage image = BitmapFile::decode(file.data(), file.size());
+        if (!image.isNull())
+            return image;
+    }
+    return QImage(resource);
 }
 
 }  // namespace
@@ -45,12 +51,27 @@ namespace PictureStore {
 
 void preload(const QStringList &resources)
 {
+    Preloads &under = preloads();
+    std::vector<std::pair<QString, std::promise<QImage>>> jobs;
     for (const QString &resource : resources) {
         QPixmap cached;
-        if (pending().contains(resource) || QPixmapCache::find(cacheKey(resource), &cached))
+        if (under.pending.contains(resource) || QPixmapCache::find(cacheKey(resource), &cached))
             continue;
-        pending().insert(resource, std::async(std::launch::async, [resource] { return QImage(resource); }).share());
+        std::promise<QImage> promise;
+        under.pending.emplace(resource, promise.get_future());
+        jobs.emplace_back(resource, std::move(promise));
     }
+    if (jobs.empty())
+        return;
+    // One worker decodes them in the order given, which is the order the
+    // window shows them in; an earlier worker finishes first. Each image
+    // leaves the worker as soon as it is made.
+    if (under.worker.valid())
+        under.worker.wait();
+    under.worker = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+        for (auto &[resource, promise] : jobs)
+            promise.set_value(decode(resource));
+    });
 }
 
 QPixmap pixmap(const QString &resource)
@@ -58,7 +79,15 @@ QPixmap pixmap(const QString &resource)
     QPixmap picture;
     if (QPixmapCache::find(cacheKey(resource), &picture))
         return picture;
-    QImage image = pending().contains(resource) ? pending().take(resource).get() : QImage(resource);
+    Preloads &under = preloads();
+    QImage image;
+    if (const auto decoding = under.pending.find(resource); decoding != under.pending.end()) {
+        image = decoding->second.get();
+        under.pending.erase(decoding);
+    } else {
+        image = decode(resource);
+    }
+    // The image's only owner, the pixmap takes its pixels over.
     picture = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(cacheKey(resource), picture);
     return picture;
@@ -66,7 +95,10 @@ QPixmap pixmap(const QString &resource)
 
 QSize size(const QString &resource)
 {
-    QSize header = bitmapHeaderSize(resource);
+    const QResource file(resource);
+    QSize header;
+    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression)
+        header = BitmapFile::size(file.data(), file.size());
     if (!header.isValid())
         header = QImageReader(resource).size();
     return header.isValid() ? header : pixmap(resource).size();

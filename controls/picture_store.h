@@ -6,7 +6,7 @@
 
 // The pictures compiled into the program, each decoded once and shared by
 // every control that shows it. Pictures a window shows at once can start
-// decoding on other cores while the window is still being built.
+// decoding on another core while the window is still being built.
 namespace PictureStore {
 
 // Starts decoding these pictures in the background; a picture already decoded

@@ -1,10 +1,10 @@
 #include "window_font.h"
 
-#include "control_spec.h"
-
 namespace {
+
 const char *const WindowFontFamily = "MS Sans Serif";
 constexpr int WindowFontPointSize = 8;
+
 }  // namespace
 
 QFont windowFont()
@@ -12,9 +12,4 @@ QFont windowFont()
     QFont font(QString::fromLatin1(WindowFontFamily));
     font.setPointSize(WindowFontPointSize);
     return font;
-}
-
-QStringList fontFamiliesInUse()
-{
-    return {QString::fromLatin1(WindowFontFamily), QString::fromLatin1(LayoutFontFamily)};
 }

@@ -20,7 +20,7 @@ SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &f
     else
         setFixedSize(frame.clientSize);
     setSizeGripEnabled(false);
-    controls_ = std::make_unique<FormControls>(this, layout);
+    controls_ = std::make_unique<FormControls>(this, layout, FormControls::BuildAtOnce::Nothing);
     // Placed before its first showing, the window has its frame's corner at
     // the place even while the frame's size is still unknown.
     move(place_);
@@ -36,6 +36,8 @@ void SecondaryWindow::setVisible(bool visible)
         setWindowIcon(QIcon(icon_));
         icon_.clear();
     }
+    if (visible)
+        controls_->buildAll();
     QDialog::setVisible(visible);
 }
 

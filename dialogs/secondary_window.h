@@ -21,7 +21,8 @@ struct WindowFrame {
 };
 
 // A window shown modally from the main window: created once at start, hidden
-// between showings, its controls built from a layout table.
+// between showings, its controls built from a layout table when first asked
+// for (at the latest when the window first shows).
 class SecondaryWindow : public QDialog {
 public:
     SecondaryWindow(DesktopServices &services, const WindowFrame &frame, std::span<const ControlSpec> layout);

@@ -9,12 +9,20 @@ namespace {
 
 using enum ControlKind;
 
+QStringList documentTitles()
+{
+    QStringList titles;
+    for (const char *title : DocumentTitles)
+        titles << QString::fromUtf8(title);
+    return titles;
+}
+
 const ControlSpec Form4Layout[] = {
     {.name = "Label100", .kind = Label, .place = {8, 0, 804, 36},
      .caption = "Выберите и откройте документ из следующего списка тем:", .font = tnr(32, Colour::Navy)},
     {.name = "Label0", .kind = Label, .place = {816, 16}, .shown = false},
     {.name = "RadioGroup1", .kind = RadioGroup, .place = {8, 40, 841, 481}, .caption = " Список тем ",
-     .font = tnr(19, Colour::Green), .pointer = Pointer::Hand},
+     .font = tnr(19, Colour::Green), .pointer = Pointer::Hand, .items = documentTitles()},
     {.name = "SpeedButton1", .kind = FlatButton, .place = {8, 528, 409, 22},
      .caption = "Открыть документ, выбранный из списка тем", .font = tnr(19, Colour::Navy), .pointer = Pointer::Hand},
     {.name = "SpeedButton2", .kind = FlatButton, .place = {696, 528, 145, 22}, .caption = "Покинуть опцию выбора"},
@@ -26,10 +34,6 @@ const WindowFrame Form4Frame = {"Form4", "Открытие документа п
 
 TForm4::TForm4(DesktopServices &services) : SecondaryWindow(services, Form4Frame, Form4Layout)
 {
-    QStringList titles;
-    for (const char *title : DocumentTitles)
-        titles << QString::fromUtf8(title);
-    controls().get<RadioGroupControl>("RadioGroup1")->setItems(titles);
     controls().onClick("SpeedButton1", [this] { SpeedButton1Click(); });
     controls().onClick("SpeedButton2", [this] { close(); });
 }

@@ -1,13 +1,13 @@
 #include "unit1.h"
 
 #include "desktop_services.h"
+#include "first_frame.h"
 #include "form1_layout.h"
 #include "group_data.h"
 #include "picture_store.h"
 #include "window_font.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
 
 namespace {
 
@@ -41,6 +41,9 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
     controls_ = std::make_unique<FormControls>(this, layout);
     bindEvents();
     FormCreate(programFile);
+    // What shows later (the lit icons, the text area, the join form, the
+    // contacts) is built once the window is up.
+    afterFirstFrame(*this, [this] { controls_->buildAll(); });
 }
 
 TForm1::~TForm1() = default;
@@ -60,7 +63,7 @@ void TForm1::FormCreate(const QString &programFile)
         services_.halt();
     }
     for (const char *field : {"Edit1", "Edit2", "Edit3"})
-        controls_->get<QLineEdit>(field)->clear();
+        controls_->setCaption(field, QString());
     controls_->widget("Image9")->move(TopicTable::BarLeft, *TopicTable::barTop(1));
     controls_->widget("Image10")->move(TopicTable::BarLeft, *TopicTable::barTop(1));
     state_.HoverTopic = 1;

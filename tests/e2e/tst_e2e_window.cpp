@@ -54,6 +54,26 @@ private slots:
         }
     }
 
+    void programIconGivenOnceUp()
+    {
+        // Given once the window is up: the desktop shows it in each size a
+        // window manager draws.
+        const auto icons = [](const QString &window) {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {"-id", window, "_NET_WM_ICON"});
+            xprop.waitForFinished(5000);
+            return QString::fromUtf8(xprop.readAllStandardOutput());
+        };
+        QString seen;
+        const bool given = waitUntil([&] {
+            seen = icons(program->mainWindow());
+            return seen.contains(QStringLiteral("Icon (16 x 16)"));
+        }, 10000);
+        QVERIFY2(given, qPrintable(seen.left(200)));
+        for (int size : {22, 24, 32, 48, 64})
+            QVERIFY2(seen.contains(QStringLiteral("Icon (%1 x %1)").arg(size)), qPrintable(QString::number(size)));
+    }
+
     void exitIconEndsProgram()
     {
         program->moveTo({849, 21});

@@ -32,6 +32,21 @@ private slots:
         QVERIFY(f.services.log.isEmpty());  // nothing read, nothing shown
     }
 
+    void whatShowsLaterIsBuiltOnceTheWindowIsUp()
+    {
+        RecordingServices services;
+        TForm1 form(services, "Livorada", "/opt/Livorada");
+        for (const char *now : {"Image1", "Image4", "Label13", "Image9"})
+            QVERIFY2(form.findChild<QWidget *>(now), now);
+        for (const char *later : {"Image3", "Image7", "Memo1", "Panel2", "Edit2", "Panel1", "SpeedButton1"})
+            QVERIFY2(!form.findChild<QWidget *>(later), later);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.findChild<QWidget *>("Panel1"));
+        for (const QString &name : form.controls().names())
+            QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
+    }
+
     void programFolder_data()
     {
         QTest::addColumn<QString>("programFile");

@@ -1,0 +1,128 @@
+// Reading the program's bitmaps without an image reader: the same pixels as
+// Qt's own reader, either row order, and nothing from a damaged file.
+#include "bitmap_file.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QResource>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+// A 24-bit file of the picture, bottom-up or (negative height) top-down.
+QByteArray bitmapBytes(const QImage &picture, bool topDown)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    if (topDown) {
+        const int height = picture.height();
+        const qsizetype stride = (qsizetype(picture.width()) * 3 + 3) & ~qsizetype(3);
+        const qsizetype pixels = qFromLittleEndian<quint32>(bytes.constData() + 10);
+        QByteArray flipped = bytes.left(pixels);
+        for (int row = height - 1; row >= 0; --row)
+            flipped += bytes.mid(pixels + row * stride, stride);
+        qToLittleEndian<qint32>(-height, flipped.data() + 22);
+        return flipped;
+    }
+    return bytes;
+}
+
+QImage decode(const QByteArray &bytes)
+{
+    return BitmapFile::decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+}
+
+QSize sizeOf(const QByteArray &bytes)
+{
+    return BitmapFile::size(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+}
+
+// An odd width, so every row carries padding, and no two pixels alike.
+QImage testPicture()
+{
+    QImage picture(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(30 * x, 50 * y, 255 - 9 * (x + y)));
+    return picture;
+}
+
+}  // namespace
+
+class BitmapFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void programPicturesAsQtReadsThem()
+    {
+        int count = 0;
+        QDirIterator pictures(QStringLiteral(":/assets"), {QStringLiteral("*.bmp")});
+        while (pictures.hasNext()) {
+            const QString name = pictures.next();
+            const QResource file(name);
+            QCOMPARE(file.compressionAlgorithm(), QResource::NoCompression);
+            const QImage ours = BitmapFile::decode(file.data(), file.size());
+            const QImage qts = QImage(name).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!ours.isNull(), qPrintable(name));
+            QCOMPARE(ours.format(), QImage::Format_RGB32);
+            QVERIFY2(ours == qts, qPrintable(name));
+            QCOMPARE(BitmapFile::size(file.data(), file.size()), qts.size());
+            ++count;
+        }
+        QVERIFY(count >= 15);
+    }
+
+    void eitherRowOrder_data()
+    {
+        QTest::addColumn<bool>("topDown");
+        QTest::newRow("bottom-up") << false;
+        QTest::newRow("top-down") << true;
+    }
+    void eitherRowOrder()
+    {
+        QFETCH(bool, topDown);
+        const QByteArray bytes = bitmapBytes(testPicture(), topDown);
+        QCOMPARE(sizeOf(bytes), QSize(7, 5));
+        QCOMPARE(decode(bytes), testPicture());
+    }
+
+    void damagedOrOtherKinds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = bitmapBytes(testPicture(), false);
+        const auto with = [&](int at, auto value) {
+            QByteArray changed = good;
+            qToLittleEndian(value, changed.data() + at);
+            return changed;
+        };
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header only") << good.left(54);
+        QTest::newRow("last row short") << good.left(good.size() - 1);
+        QTest::newRow("not a bitmap") << QByteArray("PNG").append(good.mid(3));
+        QTest::newRow("32 bits a pixel") << with(28, quint16(32));
+        QTest::newRow("8 bits a pixel") << with(28, quint16(8));
+        QTest::newRow("run-length coded") << with(30, quint32(1));
+        QTest::newRow("two planes") << with(26, quint16(2));
+        QTest::newRow("no width") << with(18, qint32(0));
+        QTest::newRow("negative width") << with(18, qint32(-7));
+        QTest::newRow("no height") << with(22, qint32(0));
+        QTest::newRow("height past the file") << with(22, qint32(1 << 14));
+        QTest::newRow("huge width") << with(18, qint32(0x7fffffff));
+        QTest::newRow("smallest negative height") << with(22, qint32(-0x7fffffff - 1));
+        QTest::newRow("pixels past the end") << with(10, quint32(0xfffffff0));
+        QTest::newRow("pixels inside the header") << with(10, quint32(20));
+        QTest::newRow("old core header") << with(14, quint32(12));
+    }
+    void damagedOrOtherKinds()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(decode(bytes).isNull());
+        QVERIFY(!sizeOf(bytes).isValid());
+    }
+};
+
+QTEST_GUILESS_MAIN(BitmapFileTest)
+#include "tst_bitmap_file.moc"
