@@ -13,11 +13,16 @@ LivoradaApplication::LivoradaApplication(int &argc, char **argv, FontWarmUp &fon
     // Qt joins the accessibility bus at its first accessibility call. Where no
     // session bus is known, D-Bus starts one from a forked child, and a fork
     // while another thread allocates can leave the child stuck on a lock: so
-    // that happens here, while no font work is under way.
+    // then that happens here, while no font work is under way. Otherwise the
+    // joining goes on beside the font work.
+    const bool busMayStart = qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
     fonts_.awaitConfiguration();
-    QAccessible::isActive();
+    if (busMayStart)
+        QAccessible::isActive();
     // The main window's text is all in the layout's family.
     fonts_.fillDatabase({QString::fromLatin1(LayoutFontFamily)});
+    if (!busMayStart)
+        QAccessible::isActive();
 }
 
 LivoradaApplication::~LivoradaApplication()

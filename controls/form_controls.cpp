@@ -104,8 +104,8 @@ bool isWindowed(ControlKind kind)
     return kind == ControlKind::Memo || kind == ControlKind::Panel || kind == ControlKind::RadioGroup;
 }
 
-}  // namespace
-
+// Which rows show as soon as their window does: shown themselves, and
+// inside a panel that shows.
 std::vector<bool> shownAtOnce(std::span<const ControlSpec> layout)
 {
     std::vector<bool> shown;
@@ -118,16 +118,7 @@ std::vector<bool> shownAtOnce(std::span<const ControlSpec> layout)
     return shown;
 }
 
-QStringList picturesShownAtOnce(std::span<const ControlSpec> layout)
-{
-    QStringList pictures;
-    const std::vector<bool> shown = shownAtOnce(layout);
-    for (size_t i = 0; i < layout.size(); ++i) {
-        if (shown[i] && layout[i].kind == ControlKind::Picture && !pictures.contains(layout[i].picture))
-            pictures << layout[i].picture;
-    }
-    return pictures;
-}
+}  // namespace
 
 FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout, BuildAtOnce atOnce) : form_(form)
 {

@@ -12,12 +12,6 @@
 class ControlEvents;
 class QWidget;
 
-// Which rows of the layout show as soon as their window does: shown
-// themselves, and inside a panel that shows.
-std::vector<bool> shownAtOnce(std::span<const ControlSpec> layout);
-// The pictures of the layout that show as soon as its window does.
-QStringList picturesShownAtOnce(std::span<const ControlSpec> layout);
-
 // The controls of one window, built from its layout table and found by name.
 //
 // The controls that show with the window are built at once, in the table's

@@ -6,25 +6,8 @@
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
-#include <future>
-#include <map>
-#include <utility>
-#include <vector>
 
 namespace {
-
-// Decodings under way, by resource, and the worker doing them; only the GUI
-// thread touches these.
-struct Preloads {
-    std::map<QString, std::future<QImage>> pending;
-    std::future<void> worker;
-};
-
-Preloads &preloads()
-{
-    static Preloads under;
-    return under;
-}
 
 // A picture kept in the pixmap cache, which the application empties when it ends.
 QString cacheKey(const QString &resource)
@@ -49,46 +32,13 @@ QImage decode(const QString &resource)
 
 namespace PictureStore {
 
-void preload(const QStringList &resources)
-{
-    Preloads &under = preloads();
-    std::vector<std::pair<QString, std::promise<QImage>>> jobs;
-    for (const QString &resource : resources) {
-        QPixmap cached;
-        if (under.pending.contains(resource) || QPixmapCache::find(cacheKey(resource), &cached))
-            continue;
-        std::promise<QImage> promise;
-        under.pending.emplace(resource, promise.get_future());
-        jobs.emplace_back(resource, std::move(promise));
-    }
-    if (jobs.empty())
-        return;
-    // One worker decodes them in the order given, which is the order the
-    // window shows them in; an earlier worker finishes first. Each image
-    // leaves the worker as soon as it is made.
-    if (under.worker.valid())
-        under.worker.wait();
-    under.worker = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-        for (auto &[resource, promise] : jobs)
-            promise.set_value(decode(resource));
-    });
-}
-
 QPixmap pixmap(const QString &resource)
 {
     QPixmap picture;
     if (QPixmapCache::find(cacheKey(resource), &picture))
         return picture;
-    Preloads &under = preloads();
-    QImage image;
-    if (const auto decoding = under.pending.find(resource); decoding != under.pending.end()) {
-        image = decoding->second.get();
-        under.pending.erase(decoding);
-    } else {
-        image = decode(resource);
-    }
     // The image's only owner, the pixmap takes its pixels over.
-    picture = QPixmap::fromImage(std::move(image));
+    picture = QPixmap::fromImage(decode(resource));
     QPixmapCache::insert(cacheKey(resource), picture);
     return picture;
 }

@@ -2,19 +2,13 @@
 
 #include <QPixmap>
 #include <QSize>
-#include <QStringList>
+#include <QString>
 
-// The pictures compiled into the program, each decoded once and shared by
-// every control that shows it. Pictures a window shows at once can start
-// decoding on another core while the window is still being built.
+// The pictures compiled into the program, each decoded once, when a control
+// first shows it, and shared by every control that shows it.
 namespace PictureStore {
 
-// Starts decoding these pictures in the background; a picture already decoded
-// or on its way is left as it is.
-void preload(const QStringList &resources);
-
-// The picture, decoded now unless a preload has it (then waits for that).
-// GUI thread only.
+// The picture, decoded now unless it has been before. GUI thread only.
 QPixmap pixmap(const QString &resource);
 
 // The picture's size, read from its header alone.

@@ -4,7 +4,6 @@
 #include "first_frame.h"
 #include "form1_layout.h"
 #include "group_data.h"
-#include "picture_store.h"
 #include "window_font.h"
 
 #include <QFileInfo>
@@ -34,11 +33,7 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
     setCursor(Qt::SizeAllCursor);
     setFixedSize(882, 451);
 
-    const std::vector<ControlSpec> layout = form1Layout();
-    // The window shows at once: its pictures decode on other cores while its
-    // controls are built.
-    PictureStore::preload(picturesShownAtOnce(layout));
-    controls_ = std::make_unique<FormControls>(this, layout);
+    controls_ = std::make_unique<FormControls>(this, form1Layout());
     bindEvents();
     FormCreate(programFile);
     // What shows later (the lit icons, the text area, the join form, the

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 
 #include <gio/gio.h>
 
@@ -11,12 +12,47 @@
 
 namespace {
 
-template<typename T>
-struct GObjectDeleter {
-    void operator()(T *object) const { g_object_unref(object); }
+// GIO is loaded at the first hand-over, not linked: linked, it and the
+// libraries it needs would be loaded and set up at every start, for
+// something a reader may never do. GLib itself is loaded anyway.
+struct Gio {
+    decltype(&g_file_new_for_uri) fileNewForUri = nullptr;
+    decltype(&g_file_new_for_path) fileNewForPath = nullptr;
+    decltype(&g_file_get_path) fileGetPath = nullptr;
+    decltype(&g_file_get_uri) fileGetUri = nullptr;
+    decltype(&g_app_info_launch_default_for_uri) launchDefaultForUri = nullptr;
+    decltype(&g_io_error_quark) ioErrorQuark = nullptr;
+    decltype(&g_object_unref) objectUnref = nullptr;
+
+    // The functions, or none if GIO cannot be loaded.
+    static const Gio *get()
+    {
+        static const std::optional<Gio> gio = load();
+        return gio ? &*gio : nullptr;
+    }
+
+private:
+    static std::optional<Gio> load()
+    {
+        QLibrary library(QStringLiteral("gio-2.0"), 0);  // stays loaded
+        Gio gio;
+        const auto resolve = [&library](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        if (resolve(gio.fileNewForUri, "g_file_new_for_uri") && resolve(gio.fileNewForPath, "g_file_new_for_path")
+            && resolve(gio.fileGetPath, "g_file_get_path") && resolve(gio.fileGetUri, "g_file_get_uri")
+            && resolve(gio.launchDefaultForUri, "g_app_info_launch_default_for_uri")
+            && resolve(gio.ioErrorQuark, "g_io_error_quark") && resolve(gio.objectUnref, "g_object_unref"))
+            return gio;
+        return std::nullopt;
+    }
 };
-template<typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectDeleter<T>>;
+
+struct GFileDeleter {
+    void operator()(GFile *file) const { Gio::get()->objectUnref(file); }
+};
+using GFilePtr = std::unique_ptr<GFile, GFileDeleter>;
 
 struct GFreeDeleter {
     void operator()(char *text) const { g_free(text); }
@@ -24,7 +60,7 @@ struct GFreeDeleter {
 using GString = std::unique_ptr<char, GFreeDeleter>;
 
 // The local file a target names, if it names one: a path, or a file: URI.
-std::optional<QString> localPathOf(const QString &target)
+std::optional<QString> localPathOf(const Gio &gio, const QString &target)
 {
     if (target.startsWith(QLatin1Char('/')))
         return target;
@@ -34,17 +70,17 @@ std::optional<QString> localPathOf(const QString &target)
         return QFileInfo(QDir::current(), target).absoluteFilePath();
     if (g_ascii_strcasecmp(scheme.get(), "file") != 0)
         return std::nullopt;
-    const GObjectPtr<GFile> file(g_file_new_for_uri(utf8.constData()));
-    const GString path(g_file_get_path(file.get()));
+    const GFilePtr file(gio.fileNewForUri(utf8.constData()));
+    const GString path(gio.fileGetPath(file.get()));
     if (!path)
         return std::nullopt;
     return QFile::decodeName(path.get());
 }
 
-QByteArray fileUriOf(const QString &path)
+QByteArray fileUriOf(const Gio &gio, const QString &path)
 {
-    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
-    const GString uri(g_file_get_uri(file.get()));
+    const GFilePtr file(gio.fileNewForPath(QFile::encodeName(path).constData()));
+    const GString uri(gio.fileGetUri(file.get()));
     return QByteArray(uri.get());
 }
 
@@ -55,11 +91,14 @@ int openWithDesktopHandler(const QString &target)
     // Taken as a relative path, an empty target would open the current folder.
     if (target.isEmpty())
         return shellOpenFileNotFound;
+    const Gio *gio = Gio::get();
+    if (!gio)
+        return shellOpenNoHandler;
     QByteArray uri;
-    if (const std::optional<QString> path = localPathOf(target)) {
+    if (const std::optional<QString> path = localPathOf(*gio, target)) {
         if (!QFileInfo::exists(*path))
             return shellOpenFileNotFound;
-        uri = fileUriOf(*path);
+        uri = fileUriOf(*gio, *path);
     } else {
         uri = target.toUtf8();
     }
@@ -68,9 +107,9 @@ int openWithDesktopHandler(const QString &target)
     // quoted and split again as one argument, so odd characters arrive as given.
     // It starts the handler detached and does not wait for it.
     GError *error = nullptr;
-    if (g_app_info_launch_default_for_uri(uri.constData(), nullptr, &error))
+    if (gio->launchDefaultForUri(uri.constData(), nullptr, &error))
         return shellOpenAccepted;
-    const bool missing = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND);
+    const bool missing = g_error_matches(error, gio->ioErrorQuark(), G_IO_ERROR_NOT_FOUND);
     g_error_free(error);
     return missing ? shellOpenFileNotFound : shellOpenNoHandler;
 }
