@@ -2,10 +2,10 @@
 # Prints the program's speed and memory figures: its start on an X server of
 # its own beside an empty Qt window of the same size, then the main window's
 # topic switch and menu hover in-process. Figures only: it never fails on a
-# slow result. Usage: bench/run-benchmarks.sh [RUNS]   (10 starts by default)
+# slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-runs="${1:-10}"
+runs="${1:-25}"
 "$root/scripts/setup.sh" bench
 
 build="$root/build/bench"
