@@ -18,6 +18,7 @@
 
 int main(int argc, char *argv[])
 {
+    // Font work starts on another core at once; see FontWarmUp.
     FontWarmUp fonts;
     // Window positions, the window list and the system move need X11; on a
     // Wayland desktop the program runs through XWayland.

@@ -21,14 +21,15 @@ QString decode(const QByteArray &bytes)
     return windows1251.decode(bytes);
 }
 
+// Unicode's control characters, C0 and C1.
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
+
 // A NUL or another control character would show as nothing or as an empty
 // box, depending on the font; the replacement character marks it the same
 // way everywhere and keeps it from hiding what follows. Tabs stay.
-bool isControl(char16_t c)
-{
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f);  // Unicode's control characters, C0 and C1
-}
-
 QString markControls(QString text)
 {
     for (QChar &c : text) {
