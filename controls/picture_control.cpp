@@ -21,8 +21,8 @@ QPixmap PictureControl::picture()
     return pixmap();
 }
 
-void PictureControl::showEvent(QShowEvent *event)
+void PictureControl::paintEvent(QPaintEvent *event)
 {
     picture();
-    QLabel::showEvent(event);
+    QLabel::paintEvent(event);
 }

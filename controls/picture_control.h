@@ -2,9 +2,10 @@
 
 #include <QLabel>
 
-// A picture at its natural size, decoded only when it first shows: one hidden
-// at start (a lit icon, the backdrop of a window not yet opened) costs no
-// time until then.
+// A picture at its natural size, decoded only when it is first drawn: one
+// hidden at start (a lit icon, the backdrop of a window not yet opened) costs
+// no time until then, and the main window goes to the screen before its
+// pictures are decoded.
 class PictureControl : public QLabel {
     Q_OBJECT
 
@@ -12,11 +13,11 @@ public:
     PictureControl(QWidget *parent, const QString &resource);
 
     QSize sizeHint() const override;
-    // The picture itself, decoded now if it has not shown yet.
+    // The picture itself, decoded now if it has not been drawn yet.
     QPixmap picture();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString resource_;
