@@ -39,5 +39,20 @@ done
 awk -v pm="${mapped[program]}" -v em="${mapped[empty]}" -v pf="${frame[program]}" -v ef="${frame[empty]}" \
     -v pr="${rss[program]}" -v er="${rss[empty]}" 'BEGIN {
     printf "%-14s %13.2fx %17.2fx %+15.1f\n", "Livorada/empty", pm / em, pf / ef, (pr - er) / 1024
-    print "(targets: start below 1.6x the empty window, peak memory below its own + 15 MiB)"
 }'
+
+# The machine's speed drifts during a run; a start of each, made back to back,
+# sees the same speed, so the median of those pairs' ratios drifts least.
+paired_ratio() {  # of the named figure
+    if [[ $(wc -l <"$results/program") != $(wc -l <"$results/empty") ]]; then
+        echo "n/a"
+        return
+    fi
+    paste -d ' ' <(sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$results/program") \
+                 <(sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$results/empty") |
+        awk '{ print $1 / $2 }' | sort -n |
+        awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else printf "%.2fx", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+printf '%-14s %14s %18s   (median of the starts made back to back)\n' "start by start" \
+    "$(paired_ratio mapped_ms)" "$(paired_ratio frame_ms)"
+echo "(targets: start below 1.6x the empty window, peak memory below its own + 15 MiB)"
