@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <Qt>
 #include <optional>
@@ -48,8 +49,9 @@ public:
 
     virtual QList<TopLevelWindow> topLevelWindows() = 0;
 
-    // Moves the window with the pointer while the button that went down stays held.
-    virtual void moveWindow(QWidget *window, Qt::MouseButton button) = 0;
+    // Moves the window with the pointer while the button that went down (at
+    // pressedAt on the screen) stays held.
+    virtual void moveWindow(QWidget *window, Qt::MouseButton button, QPoint pressedAt) = 0;
 
     // Shows a secondary window modally and returns when it is closed.
     virtual void showModal(QDialog &window) = 0;

@@ -29,7 +29,7 @@ void ControlEvents::setClickHandler(std::function<void()> handler)
     onClick_ = std::move(handler);
 }
 
-void ControlEvents::setMouseDownHandler(std::function<void(Qt::MouseButton)> handler)
+void ControlEvents::setMouseDownHandler(MouseDownHandler handler)
 {
     onMouseDown_ = std::move(handler);
 }
@@ -50,7 +50,7 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         if (onMouseDown_) {
             if (owner_->focusPolicy() & Qt::ClickFocus)
                 owner_->setFocus(Qt::MouseFocusReason);
-            onMouseDown_(mouse->button());
+            onMouseDown_(mouse->button(), mouse->globalPosition().toPoint());
             return true;  // the press moved the window; the control does nothing else with it
         }
         if (mouse->button() == Qt::LeftButton)

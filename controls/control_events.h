@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <functional>
 
 class QWidget;
@@ -9,8 +10,8 @@ class QWidget;
 // control (or from a text area's viewport):
 // - a move (the control gets every move once a move handler is bound),
 // - a click (left button pressed and released over the control),
-// - a mouse down (any button; the press is then the handler's alone, and
-//   no context menu comes up for it).
+// - a mouse down (any button, with where on the screen it went down; the
+//   press is then the handler's alone, and no context menu comes up for it).
 // A control never hands pointer events on to the control beneath it.
 class ControlEvents : public QObject {
 public:
@@ -19,7 +20,8 @@ public:
 
     void setMoveHandler(std::function<void()> handler);
     void setClickHandler(std::function<void()> handler);
-    void setMouseDownHandler(std::function<void(Qt::MouseButton)> handler);
+    using MouseDownHandler = std::function<void(Qt::MouseButton button, QPoint pressedAt)>;
+    void setMouseDownHandler(MouseDownHandler handler);
     bool hasHandler() const { return onMove_ || onClick_ || onMouseDown_; }
 
 protected:
@@ -30,6 +32,6 @@ private:
     QWidget *target_;
     std::function<void()> onMove_;
     std::function<void()> onClick_;
-    std::function<void(Qt::MouseButton)> onMouseDown_;
+    MouseDownHandler onMouseDown_;
     bool leftPressed_ = false;
 };

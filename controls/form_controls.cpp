@@ -356,7 +356,7 @@ void FormControls::onClick(const QString &name, std::function<void()> handler)
         row.handlers.click = std::move(handler);
 }
 
-void FormControls::onMouseDown(const QString &name, std::function<void(Qt::MouseButton)> handler)
+void FormControls::onMouseDown(const QString &name, ControlEvents::MouseDownHandler handler)
 {
     Row &row = rows_[rowOf(name)];
     if (row.events)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control_events.h"
 #include "control_spec.h"
 
 #include <QHash>
@@ -9,7 +10,6 @@
 #include <span>
 #include <vector>
 
-class ControlEvents;
 class QWidget;
 
 // The controls of one window, built from its layout table and found by name.
@@ -52,13 +52,13 @@ public:
 
     void onMouseMove(const QString &name, std::function<void()> handler);
     void onClick(const QString &name, std::function<void()> handler);
-    void onMouseDown(const QString &name, std::function<void(Qt::MouseButton)> handler);
+    void onMouseDown(const QString &name, ControlEvents::MouseDownHandler handler);
 
 private:
     struct Handlers {
         std::function<void()> move;
         std::function<void()> click;
-        std::function<void(Qt::MouseButton)> mouseDown;
+        ControlEvents::MouseDownHandler mouseDown;
     };
     struct Row {
         ControlSpec spec;

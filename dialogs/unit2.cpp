@@ -25,7 +25,7 @@ const WindowFrame Form2Frame = {"Form2", "Краткая история обра
 
 TForm2::TForm2(DesktopServices &services) : SecondaryWindow(services, Form2Frame, Form2Layout)
 {
-    controls().onMouseDown("Image2", [this](Qt::MouseButton button) {
+    controls().onMouseDown("Image2", [this](Qt::MouseButton button, QPoint) {
         if (button == Qt::LeftButton)
             Image2MouseDown();
     });

@@ -90,7 +90,7 @@ void TForm1::bindEvents()
 {
     FormControls &c = *controls_;
     for (const char *surface : DragSurfaces)
-        c.onMouseDown(surface, [this](Qt::MouseButton button) { DragWindow(button); });
+        c.onMouseDown(surface, [this](Qt::MouseButton button, QPoint pressedAt) { DragWindow(button, pressedAt); });
 
     struct MoveBinding {
         const char *control;
@@ -130,7 +130,7 @@ void TForm1::bindEvents()
     }
 }
 
-void TForm1::DragWindow(Qt::MouseButton button)
+void TForm1::DragWindow(Qt::MouseButton button, QPoint pressedAt)
 {
-    services_.moveWindow(this, button);
+    services_.moveWindow(this, button, pressedAt);
 }

@@ -33,7 +33,7 @@ public:
     bool ShowTopic(bool KeepCurrent);
     void ShowHoverTitle();
     void ResetHover();
-    void DragWindow(Qt::MouseButton button);
+    void DragWindow(Qt::MouseButton button, QPoint pressedAt);
 
     bool CheckSenderAddress(const QString &text);
     bool OpenSenderMailSite(const QString &Recipient);

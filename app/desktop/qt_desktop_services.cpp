@@ -60,9 +60,9 @@ QList<TopLevelWindow> QtDesktopServices::topLevelWindows()
     return listTopLevelWindows();
 }
 
-void QtDesktopServices::moveWindow(QWidget *window, Qt::MouseButton button)
+void QtDesktopServices::moveWindow(QWidget *window, Qt::MouseButton button, QPoint pressedAt)
 {
-    moveWithPointer(window, button);
+    moveWithPointer(window, button, pressedAt);
 }
 
 void QtDesktopServices::showModal(QDialog &window)

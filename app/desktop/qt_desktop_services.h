@@ -24,7 +24,7 @@ public:
 
     QList<TopLevelWindow> topLevelWindows() override;
 
-    void moveWindow(QWidget *window, Qt::MouseButton button) override;
+    void moveWindow(QWidget *window, Qt::MouseButton button, QPoint pressedAt) override;
 
     void showModal(QDialog &window) override;
 

@@ -1,7 +1,6 @@
 #include "window_mover.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -14,9 +13,8 @@ namespace {
 // ends it as well.
 class PointerFollower : public QObject {
 public:
-    PointerFollower(QWidget *window, Qt::MouseButton button)
-        : QObject(window), window_(window), button_(button),
-          offset_(QCursor::pos() - window->pos())
+    PointerFollower(QWidget *window, Qt::MouseButton button, QPoint pressedAt)
+        : QObject(window), window_(window), button_(button), offset_(pressedAt - window->pos())
     {
         if (current_)
             current_->finish();
@@ -82,12 +80,12 @@ private:
 
 }  // namespace
 
-void moveWithPointer(QWidget *window, Qt::MouseButton button)
+void moveWithPointer(QWidget *window, Qt::MouseButton button, QPoint pressedAt)
 {
     if (!window)
         return;
     window = window->window();
     if (button == Qt::LeftButton && window->windowHandle() && window->windowHandle()->startSystemMove())
         return;
-    new PointerFollower(window, button);
+    new PointerFollower(window, button, pressedAt);
 }

@@ -39,7 +39,7 @@ protected:
     {
         ++presses;
         if (event->button() == button_)
-            desktop_.moveWindow(this, event->button());
+            desktop_.moveWindow(this, event->button(), event->globalPosition().toPoint());
     }
     void mouseMoveEvent(QMouseEvent *event) override
     {
@@ -97,17 +97,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("xButton");
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("endedByAnotherPress");  // else by the release
+        QTest::addColumn<bool>("pressHandledLate");  // the pointer moved on before
 
-        QTest::newRow("right button") << 3 << int(Qt::RightButton) << false;
-        QTest::newRow("left button") << 1 << int(Qt::LeftButton) << false;
+        QTest::newRow("right button") << 3 << int(Qt::RightButton) << false << false;
+        QTest::newRow("left button") << 1 << int(Qt::LeftButton) << false << false;
         QTest::newRow("right button, release lost, another press")
-            << 3 << int(Qt::RightButton) << true;
+            << 3 << int(Qt::RightButton) << true << false;
+        QTest::newRow("right button, press handled when the pointer has moved on")
+            << 3 << int(Qt::RightButton) << false << true;
     }
     void windowFollowsWhileTheButtonIsHeld()
     {
         QFETCH(int, xButton);
         QFETCH(int, button);
         QFETCH(bool, endedByAnotherPress);
+        QFETCH(bool, pressHandledLate);
 
         QtDesktopServices desktop(applicationTitle);
         DragArea window(desktop, Qt::MouseButton(button));
@@ -121,6 +125,10 @@ private Q_SLOTS:
         QCOMPARE(pointerTo(grip), QString());
         QTRY_COMPARE(window.lastPointer, grip);
         QCOMPARE(xdotool({"mousedown", QString::number(xButton)}), QString());
+        // A program busy when the button goes down handles the press late: the
+        // window still keeps the offset the pointer had at the press.
+        if (pressHandledLate)
+            QCOMPARE(pointerTo(grip + QPoint(30, 20)), QString());
         QTRY_COMPARE(window.presses, 1);
 
         // The window manager holds a window back a little at other windows' edges.

@@ -51,7 +51,7 @@ QList<TopLevelWindow> RecordingServices::topLevelWindows()
     return windows;
 }
 
-void RecordingServices::moveWindow(QWidget *, Qt::MouseButton button)
+void RecordingServices::moveWindow(QWidget *, Qt::MouseButton button, QPoint)
 {
     log << QStringLiteral("move %1").arg(int(button));
     moves << button;

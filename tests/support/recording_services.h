@@ -21,7 +21,7 @@ public:
     void setClipboardText(const QString &text) override;
     std::optional<QString> pickFile(QWidget *owner) override;
     QList<TopLevelWindow> topLevelWindows() override;
-    void moveWindow(QWidget *window, Qt::MouseButton button) override;
+    void moveWindow(QWidget *window, Qt::MouseButton button, QPoint pressedAt) override;
     void showModal(QDialog &window) override;
     [[noreturn]] void halt() override;
     void reportError(const QString &message) override;
