@@ -1,5 +1,8 @@
 #pragma once
 
-// True when the X server the program is to use can be reached; the program
-// cannot run without one (and Qt would abort rather than say why).
-bool displayAvailable();
+#include <string>
+
+// Why the program cannot use the X server and screen it is to use (DISPLAY),
+// or an empty text when it can. Without both it cannot run, and Qt would
+// abort rather than say why.
+std::string displayProblem();

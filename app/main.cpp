@@ -10,6 +10,7 @@
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
+#include "window_placement.h"
 
 #include <QScreen>
 #include <QWindow>
@@ -24,11 +25,11 @@ int main(int argc, char *argv[])
     // Wayland desktop the program runs through XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !displayAvailable()) {
-        std::fprintf(stderr, "Livorada: cannot open the X display \"%s\"; "
-                             "the program needs a graphical desktop.\n",
-                     qgetenv("DISPLAY").constData());
-        return 1;
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        if (const std::string problem = displayProblem(); !problem.empty()) {
+            std::fprintf(stderr, "Livorada: %s; the program needs a graphical desktop.\n", problem.c_str());
+            return 1;
+        }
     }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
@@ -37,16 +38,18 @@ int main(int argc, char *argv[])
     const QString title = applicationTitle(programFile);
     QtDesktopServices services(title);
     application.setErrorReport(&services);
+    services.beginStartTurn();
     QWindow applicationWindow;
     createApplicationWindow(applicationWindow, title);
 
-    TForm1 form1(services, title, programFile);
+    TForm1 form1(services, title, programFile);  // its single-instance test ends the turn
+    services.endStartTurn();
     TForm2 form2(services);
     TForm3 form3(services);
     TForm4 form4(services);
     form1.setSecondaryWindows(&form2, &form3, &form4);
 
-    form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());
+    form1.move(firstPlace(form1.screen()->availableGeometry(), form1.size()));
     form1.show();
     // Once the main window is up, the windows get their icon and the windows
     // not shown yet their controls: doing that first would only delay the

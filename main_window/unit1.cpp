@@ -74,9 +74,12 @@ void TForm1::FormCreate(const QString &programFile)
         state_.ProgramDir += u'/';
 }
 
-// True when another program already shows a window bearing our title.
+// True when another program already shows a window bearing our title. A
+// title that is not there (a program file named ".x") names no running copy.
 bool TForm1::InstanceCheck()
 {
+    if (applicationTitle_.isEmpty())
+        return false;
     for (const TopLevelWindow &window : services_.topLevelWindows()) {
         if (window.isOwn || window.hasOwner)
             continue;

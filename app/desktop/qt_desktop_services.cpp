@@ -5,6 +5,7 @@
 #include "mail/mail_handover.h"
 #include "message_box.h"
 #include "shell_open.h"
+#include "start_turn.h"
 #include "window_mover.h"
 #include "x11_window_list.h"
 
@@ -18,6 +19,18 @@
 QtDesktopServices::QtDesktopServices(QString applicationTitle)
     : applicationTitle_(std::move(applicationTitle))
 {
+}
+
+QtDesktopServices::~QtDesktopServices() = default;
+
+void QtDesktopServices::beginStartTurn()
+{
+    startTurn_ = std::make_unique<StartTurn>();
+}
+
+void QtDesktopServices::endStartTurn()
+{
+    startTurn_.reset();
 }
 
 int QtDesktopServices::shellOpen(const QString &target, int)
@@ -57,7 +70,9 @@ std::optional<QString> QtDesktopServices::pickFile(QWidget *owner)
 
 QList<TopLevelWindow> QtDesktopServices::topLevelWindows()
 {
-    return listTopLevelWindows();
+    QList<TopLevelWindow> windows = listTopLevelWindows();
+    endStartTurn();
+    return windows;
 }
 
 void QtDesktopServices::moveWindow(QWidget *window, Qt::MouseButton button, QPoint pressedAt)

@@ -2,6 +2,10 @@
 
 #include "desktop_services.h"
 
+#include <memory>
+
+class StartTurn;
+
 // The desktop as the program meets it on a Linux desktop: GIO hands documents
 // and web addresses to their registered handlers, Qt widgets make the boxes and
 // the file dialog, and the window list comes from the X server.
@@ -9,6 +13,13 @@ class QtDesktopServices : public DesktopServices {
 public:
     // The application title captions the plain boxes and the error reports.
     explicit QtDesktopServices(QString applicationTitle);
+    ~QtDesktopServices() override;
+
+    // The start's turn among copies started together (see StartTurn): taken
+    // before the application window is made, ended by the first window list
+    // (the single-instance test) or here, whichever comes first.
+    void beginStartTurn();
+    void endStartTurn();
 
     // The show mode is advisory and not passed on: GIO has no such notion.
     int shellOpen(const QString &target, int showMode) override;
@@ -36,4 +47,5 @@ public:
 
 private:
     QString applicationTitle_;
+    std::unique_ptr<StartTurn> startTurn_;
 };

@@ -68,27 +68,32 @@ private slots:
     {
         QTest::addColumn<QList<TopLevelWindow>>("windows");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("title");
         const auto window = [](QString title, bool owned = false, bool own = false) {
             return TopLevelWindow{title, owned, own};
         };
-        QTest::newRow("no windows") << QList<TopLevelWindow>{} << false;
-        QTest::newRow("an earlier copy") << QList{window("xterm"), window("Livorada")} << true;
-        QTest::newRow("any unowned window so titled") << QList{window("Livorada")} << true;
-        QTest::newRow("owned window skipped") << QList{window("Livorada", true)} << false;
-        QTest::newRow("own window skipped") << QList{window("Livorada", false, true)} << false;
-        QTest::newRow("case differs") << QList{window("livorada"), window("LIVORADA")} << false;
-        QTest::newRow("longer title") << QList{window("Livorada - 2")} << false;
-        QTest::newRow("shorter title") << QList{window("Livorad")} << false;
+        QTest::newRow("no windows") << QList<TopLevelWindow>{} << false << QStringLiteral("Livorada");
+        QTest::newRow("an earlier copy") << QList{window("xterm"), window("Livorada")} << true << QStringLiteral("Livorada");
+        QTest::newRow("any unowned window so titled") << QList{window("Livorada")} << true << QStringLiteral("Livorada");
+        QTest::newRow("owned window skipped") << QList{window("Livorada", true)} << false << QStringLiteral("Livorada");
+        QTest::newRow("own window skipped") << QList{window("Livorada", false, true)} << false << QStringLiteral("Livorada");
+        QTest::newRow("case differs") << QList{window("livorada"), window("LIVORADA")} << false << QStringLiteral("Livorada");
+        QTest::newRow("longer title") << QList{window("Livorada - 2")} << false << QStringLiteral("Livorada");
+        QTest::newRow("shorter title") << QList{window("Livorad")} << false << QStringLiteral("Livorada");
+        // A program file named ".Livorada" has no title: it names no copy.
+        QTest::newRow("no title, untitled windows") << QList{window(""), window("")} << false << QString();
+        QTest::newRow("no title, titled windows") << QList{window("Livorada"), window("x")} << false << QString();
     }
     void secondCopy()
     {
         QFETCH(QList<TopLevelWindow>, windows);
         QFETCH(bool, refused);
+        QFETCH(QString, title);
         RecordingServices services;
         services.windows = windows;
         bool halted = false;
         try {
-            TForm1 form(services, "Livorada", "/opt/Livorada");
+            TForm1 form(services, title, "/opt/Livorada");
         } catch (const RecordingServices::Halted &) {
             halted = true;
         }

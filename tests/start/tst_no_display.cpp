@@ -1,5 +1,6 @@
-// Without a display the program says so and ends with an error, instead of
-// aborting inside the toolkit.
+// Without a display, or with a display that lacks the screen asked for, the
+// program says so and ends with an error, instead of aborting inside the
+// toolkit. Runs on an X server of its own (DISPLAY) for the missing screen.
 #include <QProcess>
 #include <QTest>
 
@@ -10,12 +11,18 @@ private slots:
     void refusesToStart_data()
     {
         QTest::addColumn<QString>("display");
-        QTest::newRow("no display set") << QString();
-        QTest::newRow("no server there") << ":4242";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no display set") << QString() << "cannot open the X display \"\"";
+        QTest::newRow("no server there") << ":4242" << "cannot open the X display \":4242\"";
+        const QString live = qEnvironmentVariable("DISPLAY");
+        QTest::newRow("no such screen on a live server")
+            << live + ".7" << "the X display \"" + live + ".7\" has no screen 7";
     }
     void refusesToStart()
     {
         QFETCH(QString, display);
+        QFETCH(QString, message);
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs on an X server of its own");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
@@ -29,7 +36,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // no abort
         QCOMPARE(program.exitCode(), 1);
         const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(said.contains("cannot open the X display"), qPrintable(said));
+        QVERIFY2(said.startsWith("Livorada: " + message + "; the program needs a graphical desktop."), qPrintable(said));
     }
 };
 

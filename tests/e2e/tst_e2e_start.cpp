@@ -1,0 +1,231 @@
+// The program's start in odd surroundings: many copies started at the same
+// instant, a program file whose name gives no title, a screen smaller than
+// the window.
+#include "program_session.h"
+#include "recording_desktop.h"
+
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const QSize MainSize(882, 451);
+
+// A copy of the program under another file name, in a folder of its own.
+QString copyOfProgram(const QString &folder, const QString &name)
+{
+    const QString copy = folder + u'/' + name;
+    QFile::copy(QStringLiteral(LIVORADA_PROGRAM), copy);
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
+    return copy;
+}
+
+// The window of that process of the given size, if it shows one.
+std::optional<QString> windowOfSize(qint64 pid, QSize size)
+{
+    for (const QString &window : findWindows(QStringLiteral(".*"))) {
+        if (xdotool({"getwindowpid", window}).toLongLong() == pid && windowGeometry(window).size() == size)
+            return window;
+    }
+    return std::nullopt;
+}
+
+// What each of the processes shows: "main" for its main window, else the
+// title of a visible window of its own, if any.
+std::map<qint64, QString> whatEachShows(const std::vector<pid_t> &pids)
+{
+    std::map<qint64, QString> shown;
+    for (const QString &window : findWindows(QStringLiteral(".*"))) {
+        const qint64 pid = xdotool({"getwindowpid", window}).toLongLong();
+        if (std::find(pids.begin(), pids.end(), pid) == pids.end())
+            continue;
+        if (windowGeometry(window).size() == MainSize)
+            shown[pid] = QStringLiteral("main");
+        else if (!shown.count(pid))
+            shown[pid] = windowTitle(window);
+    }
+    return shown;
+}
+
+// Copies of the program let go all at once: each, once forked, waits for the
+// gate to open before it becomes the program.
+class GatedCopies {
+public:
+    GatedCopies(int count, const QProcessEnvironment &environment)
+    {
+        QStringList variables = environment.toStringList();
+        variables << "DISPLAY=" + qEnvironmentVariable("DISPLAY");
+        for (const QString &variable : variables)
+            environment_.push_back(variable.toLocal8Bit());
+        std::vector<char *> envp;
+        for (QByteArray &variable : environment_)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        QByteArray program(LIVORADA_PROGRAM);
+        char *argv[] = {program.data(), nullptr};
+        int gate[2];
+        QVERIFY(pipe2(gate, O_CLOEXEC) == 0);
+        for (int i = 0; i < count; ++i) {
+            const pid_t pid = fork();
+            QVERIFY(pid >= 0);
+            if (pid == 0) {
+                ::close(gate[1]);  // the end comes when the test closes its own
+                char go;
+                while (::read(gate[0], &go, 1) < 0 && errno == EINTR) {
+                }
+                execve(argv[0], argv, envp.data());
+                _exit(127);
+            }
+            pids.push_back(pid);
+        }
+        ::close(gate[0]);
+        gateEnd_ = gate[1];
+    }
+    ~GatedCopies()
+    {
+        open();
+        for (const pid_t pid : pids) {
+            if (std::find(reaped_.begin(), reaped_.end(), pid) == reaped_.end()) {  // not reaped: the id is still this child's
+                ::kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    }
+    void open()
+    {
+        if (gateEnd_ >= 0)
+            ::close(gateEnd_);  // every copy reads the end of the pipe at once
+        gateEnd_ = -1;
+    }
+    // Waits (bounded) for the copy to end; its exit code, or -1.
+    int exitCode(size_t copy)
+    {
+        int status = 0;
+        const bool ended = waitUntil([&] { return waitpid(pids[copy], &status, WNOHANG) == pids[copy]; });
+        if (!ended)
+            return -1;
+        reaped_.push_back(pids[copy]);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::vector<pid_t> pids;
+
+private:
+    std::vector<QByteArray> environment_;
+    std::vector<pid_t> reaped_;  // their ids may be another process's by now
+    int gateEnd_ = -1;
+};
+
+}  // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copiesStartedAtOnce_data()
+    {
+        // Which copies collide differs from try to try: three tries of twenty.
+        QTest::addColumn<int>("round");
+        for (int round = 1; round <= 3; ++round)
+            QTest::addRow("round %d", round) << round;
+    }
+    void copiesStartedAtOnce()
+    {
+        QFETCH(int, round);
+        // Exactly one runs; every other one shows the "already open" box
+        // and, once it is answered, ends.
+        constexpr int copies = 20;
+        GatedCopies gated(copies, desktop.environment());
+        gated.open();
+
+        // Each copy either shows its main window or its error box.
+        std::vector<size_t> running, refused;
+        std::map<qint64, QString> shown;
+        const bool allShow = waitUntil([&] {
+            shown = whatEachShows(gated.pids);
+            running.clear();
+            refused.clear();
+            for (size_t i = 0; i < copies; ++i) {
+                const QString what = shown.count(gated.pids[i]) ? shown[gated.pids[i]] : QString();
+                if (what == "main")
+                    running.push_back(i);
+                else if (what == "Error")
+                    refused.push_back(i);
+            }
+            return running.size() + refused.size() == copies;
+        }, 60000);
+        QVERIFY2(allShow, qPrintable(QStringLiteral("%1 run, %2 refused").arg(running.size()).arg(refused.size())));
+        QCOMPARE(int(running.size()), 1);
+        QTest::qWait(500);  // a copy that runs would show by now
+        saveScreenshot(QStringLiteral("01-copies-started-at-once-%1").arg(round));
+
+        // The boxes lie one upon another: answer the top one until none is left.
+        for (int answered = 0; answered < copies - 1; ++answered) {
+            const std::optional<QString> box = waitForWindow(QStringLiteral("Error"));
+            QVERIFY(box);
+            answerBox(*box);
+            QVERIFY(waitUntil([&] { return !windowExists(*box); }));
+        }
+        for (const size_t i : refused)
+            QCOMPARE(gated.exitCode(i), 0);
+        QVERIFY(windowOfSize(gated.pids[running.front()], MainSize));
+        QVERIFY(findWindows(QStringLiteral("Error")).isEmpty());
+        // The next round starts with no copy running.
+        ::kill(gated.pids[running.front()], SIGTERM);
+        gated.exitCode(running.front());  // ended by the signal
+        QVERIFY(waitForNoWindow(QStringLiteral("Livorada")));
+    }
+
+    void programFileWithoutTitle()
+    {
+        // ".Livorada" has no title, and so is no copy of anything: it starts
+        // beside untitled windows and beside a running Livorada.
+        QWindow untitled;
+        untitled.create();
+        QGuiApplication::sync();
+        ProgramSession running(desktop.environment());
+        QVERIFY(running.start());
+        QTemporaryDir dir;
+        ProgramSession hidden(desktop.environment(), copyOfProgram(dir.path(), QStringLiteral(".Livorada")));
+        QVERIFY(hidden.start());
+        QVERIFY(findWindows(QStringLiteral("Error")).isEmpty());
+        hidden.saveScreenshot("02-program-file-without-title");
+    }
+
+    void screenSmallerThanTheWindow()
+    {
+        // At scale 2 the window is 1764x902 on a 1280x1024 screen: its
+        // header starts at the screen's left edge, centred from top to bottom.
+        QProcessEnvironment environment = desktop.environment();
+        environment.insert("QT_SCALE_FACTOR", "2");
+        ProgramSession program(environment);
+        program.process().start(QStringLiteral(LIVORADA_PROGRAM), {});
+        std::optional<QString> window;
+        QVERIFY(waitUntil([&] { return bool(window = windowOfSize(program.process().processId(), MainSize * 2)); }, 15000));
+        const QRect geometry = windowGeometry(*window);
+        program.saveScreenshot("03-screen-smaller-than-the-window");
+        QCOMPARE(geometry.topLeft(), QPoint(0, 60));  // (512 - 451) / 2, whole pixels, times 2
+    }
+
+private:
+    static void saveScreenshot(const QString &name)
+    {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(artefactsFolder() + u'/' + name + ".png");
+    }
+
+    RecordingDesktop desktop;
+};
+
+QTEST_MAIN(StartTest)
+#include "tst_e2e_start.moc"
