@@ -2,9 +2,11 @@
 #include "application_window.h"
 #include "desktop/qt_desktop_services.h"
 #include "display_check.h"
+#include "file_names.h"
 #include "first_frame.h"
 #include "font_warm_up.h"
 #include "livorada_application.h"
+#include "program_file.h"
 #include "program_icon.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -34,8 +36,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     LivoradaApplication application(argc, argv, fonts);
-    const QString programFile = QCoreApplication::applicationFilePath();
-    const QString title = applicationTitle(programFile);
+    const QString programFile = programFilePath();
+    // A file named in Windows-1251 gets the title a reader would read in it.
+    const QString title = applicationTitle(shownFileName(programFile));
     QtDesktopServices services(title);
     application.setErrorReport(&services);
     services.beginStartTurn();

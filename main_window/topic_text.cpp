@@ -1,10 +1,13 @@
 #include "topic_text.h"
 
+#include "file_names.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,19 +66,25 @@ QStringList topicTextLines(const QByteArray &bytes)
 TopicText readTopicText(const QString &path)
 {
     TopicText result;
-    QFile file(path);
+    const auto fail = [&](int error) {
+        result.failure = QStringLiteral("Cannot open file \"%1\". %2")
+                             .arg(shownFileName(path), QString::fromLocal8Bit(std::strerror(error)));
+        return result;
+    };
+    // Opened by its kept name: the program folder's name may be in any bytes,
+    // and longer than one call allows.
+    const int descriptor = openFileName(path, O_RDONLY);
+    if (descriptor < 0)
+        return fail(errno);
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     // A folder opens like a file here; it is no text.
-    if (QFileInfo(path).isDir()) {
-        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
-        return result;
-    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
+        return fail(EISDIR);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
+        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(shownFileName(path), file.errorString());
         return result;
     }
     result.read = true;

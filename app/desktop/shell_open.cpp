@@ -1,5 +1,7 @@
 #include "shell_open.h"
 
+#include "file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,9 @@
 
 #include <gio/gio.h>
 
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 #include <optional>
 
 namespace {
@@ -74,12 +78,21 @@ std::optional<QString> localPathOf(const Gio &gio, const QString &target)
     const GString path(gio.fileGetPath(file.get()));
     if (!path)
         return std::nullopt;
-    return QFile::decodeName(path.get());
+    return fileNameFromBytes(path.get());
+}
+
+// Whether the kept name leads to a file, whatever its bytes.
+bool fileExists(const QString &path)
+{
+    const int file = openFileName(path, O_PATH);
+    if (file >= 0)
+        ::close(file);
+    return file >= 0;
 }
 
 QByteArray fileUriOf(const Gio &gio, const QString &path)
 {
-    const GFilePtr file(gio.fileNewForPath(QFile::encodeName(path).constData()));
+    const GFilePtr file(gio.fileNewForPath(fileNameBytes(path).constData()));
     const GString uri(gio.fileGetUri(file.get()));
     return QByteArray(uri.get());
 }
@@ -96,7 +109,7 @@ int openWithDesktopHandler(const QString &target)
         return shellOpenNoHandler;
     QByteArray uri;
     if (const std::optional<QString> path = localPathOf(*gio, target)) {
-        if (!QFileInfo::exists(*path))
+        if (!fileExists(*path))
             return shellOpenFileNotFound;
         uri = fileUriOf(*gio, *path);
     } else {

@@ -1,6 +1,7 @@
 #include "file_names.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>

@@ -1,16 +1,19 @@
 // The program's start in odd surroundings: many copies started at the same
 // instant, a program file whose name gives no title, a screen smaller than
-// the window.
+// the window, a program folder whose name is not UTF-8 or is very long.
 #include "program_session.h"
 #include "recording_desktop.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QStringEncoder>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <algorithm>
 #include <map>
@@ -218,7 +221,79 @@ private slots:
         QCOMPARE(geometry.topLeft(), QPoint(0, 60));  // (512 - 451) / 2, whole pixels, times 2
     }
 
+    // The program copied with its texts into a folder named in Windows-1251
+    // bytes (an archive made on Windows, unpacked here), or deeper than any
+    // path the system takes in one call, shows its texts from there.
+    void programInOddFolder_data()
+    {
+        QTest::addColumn<QByteArrayList>("folders");
+        QTest::newRow("named in Windows-1251") << QByteArrayList{"\xcb\xe8\xe2\xee\xf0\xe0\xe4\xe0"};
+        QByteArrayList deep;
+        for (int i = 0; i < 20; ++i)
+            deep << QByteArray(250, 'd');
+        QTest::newRow("longer than PATH_MAX") << deep;
+    }
+    void programInOddFolder()
+    {
+        QFETCH(QByteArrayList, folders);
+        QTemporaryDir dir;
+        // Made and filled folder by folder, as no path this long can be used at once.
+        int folder = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY);
+        for (const QByteArray &part : folders + QByteArrayList{"text"}) {
+            if (part == "text") {
+                QFile program(QStringLiteral(LIVORADA_PROGRAM));
+                QVERIFY(program.open(QIODevice::ReadOnly));
+                QVERIFY(writeFileAt(folder, "Livorada", program.readAll(), 0700));
+            }
+            QVERIFY(::mkdirat(folder, part.constData(), 0700) == 0);
+            const int next = ::openat(folder, part.constData(), O_PATH | O_DIRECTORY);
+            ::close(folder);
+            QVERIFY((folder = next) >= 0);
+        }
+        const QString line = QStringLiteral("Текст из папки программы");
+        QVERIFY(writeFileAt(folder, "about us.txt", QStringEncoder("windows-1251").encode(line), 0600));
+        ::close(folder);
+
+        // Started from its folder, reached step by step.
+        ProgramSession program(desktop.environment(), QStringLiteral("./Livorada"));
+        const QByteArray base = QFile::encodeName(dir.path());
+        program.process().setChildProcessModifier([&base, &folders] {
+            if (::chdir(base.constData()) != 0)
+                _exit(126);
+            for (const QByteArray &part : folders) {
+                if (::chdir(part.constData()) != 0)
+                    _exit(126);
+            }
+        });
+        QVERIFY(program.start());
+        QCOMPARE(windowTitle(program.mainWindow()), QStringLiteral("Livorada"));
+        program.click({22, 118 + 27 + 11});  // the second topic's caption: "about us.txt"
+        program.moveTo({500, 300});
+        program.press(3);  // gives the text area the keyboard, without a move
+        program.release(3);
+        xdotool({"windowfocus", "--sync", program.mainWindow()});
+        QGuiApplication::clipboard()->clear();
+        program.key("ctrl+a");
+        program.key("ctrl+c");
+        QString copied;
+        const bool copiedSome = waitUntil([&] { return !(copied = clipboardText()).isEmpty(); }, 5000);
+        program.saveScreenshot("04-program-in-odd-folder-" + QString(QTest::currentDataTag()).replace(u' ', u'-'));
+        // The temporary folder's own clean-up stops at the length limit.
+        QProcess::execute(QStringLiteral("rm"), {"-rf", "--", dir.path()});
+        QVERIFY(copiedSome);
+        QCOMPARE(copied.trimmed(), line);
+    }
+
 private:
+    static bool writeFileAt(int folder, const char *name, const QByteArray &bytes, mode_t mode)
+    {
+        const int file = ::openat(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+        const bool written = file >= 0 && ::write(file, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        if (file >= 0)
+            ::close(file);
+        return written;
+    }
+
     static void saveScreenshot(const QString &name)
     {
         QGuiApplication::primaryScreen()->grabWindow(0).save(artefactsFolder() + u'/' + name + ".png");
