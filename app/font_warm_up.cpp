@@ -1,11 +1,17 @@
 #include "font_warm_up.h"
 
+#include "layout_fonts.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <fontconfig/fontconfig.h>
 
-FontWarmUp::FontWarmUp() : configuration_(std::async(std::launch::async, [] { FcInit(); }))
+FontWarmUp::FontWarmUp()
+    : configuration_(std::async(std::launch::async, [] {
+          FcInit();
+          return ::layoutFamilyMissing();
+      }))
 {
 }
 
@@ -18,7 +24,7 @@ FontWarmUp::~FontWarmUp()
 void FontWarmUp::awaitConfiguration()
 {
     if (configuration_.valid())
-        configuration_.get();
+        layoutFamilyMissing_ = configuration_.get();
 }
 
 void FontWarmUp::fillDatabase(const QStringList &families)

@@ -6,7 +6,8 @@
 // Prepares the fonts on another core while the program starts. Finding the
 // installed fonts is the slowest step of the first text measurement: first
 // fontconfig reads its configuration, which needs no application object and
-// so goes on while that object connects to the display; then Qt's font
+// so goes on while that object connects to the display (and then asks
+// whether the layout's family is met, see layout_fonts.h); then Qt's font
 // database fills and looks up the substitutes of the families the windows
 // name, while the windows' other work goes on. Whatever is under way when
 // the object ends is waited for.
@@ -17,6 +18,8 @@ public:
 
     // Waits until the configuration is read.
     void awaitConfiguration();
+    // Once it is: true when no installed font has the layout's metrics.
+    bool layoutFamilyMissing() const { return layoutFamilyMissing_; }
     // With the application object made: fills the font database and finds
     // what stands in for each family (for Latin and for Cyrillic text).
     void fillDatabase(const QStringList &families);
@@ -24,6 +27,7 @@ public:
     void awaitDatabase();
 
 private:
-    std::future<void> configuration_;
+    std::future<bool> configuration_;
+    bool layoutFamilyMissing_ = false;
     std::future<void> filling_;
 };

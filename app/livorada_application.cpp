@@ -3,6 +3,7 @@
 #include "control_spec.h"
 #include "desktop_services.h"
 #include "font_warm_up.h"
+#include "layout_fonts.h"
 
 #include <QAccessible>
 #include <exception>
@@ -17,6 +18,8 @@ LivoradaApplication::LivoradaApplication(int &argc, char **argv, FontWarmUp &fon
     // joining goes on beside the font work.
     const bool busMayStart = qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
     fonts_.awaitConfiguration();
+    if (fonts_.layoutFamilyMissing())
+        useBroughtLayoutFonts();
     if (busMayStart)
         QAccessible::isActive();
     // The main window's text is all in the layout's family.

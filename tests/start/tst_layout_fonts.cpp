@@ -1,0 +1,99 @@
+// The layout's Times New Roman is Liberation Serif, whether the machine has it
+// installed or not: where fontconfig finds nothing of those metrics (a set-up
+// with DejaVu only) the program brings its own copy; where it does, nothing
+// is added. Run once with the system's fonts and once with DejaVu only
+// (FONTCONFIG_FILE); LIVORADA_FONTS_BROUGHT says which the run expects.
+#include "control_spec.h"
+#include "font_warm_up.h"
+#include "livorada_application.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <QTest>
+
+namespace {
+
+const char *const LiberationFolder = "/usr/share/fonts/truetype/liberation2/";
+
+// Liberation Serif's own file.
+QRawFont liberation(int pixelSize, bool bold)
+{
+    QFile file(LiberationFolder + QString(bold ? "LiberationSerif-Bold.ttf" : "LiberationSerif-Regular.ttf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QRawFont(file.readAll(), pixelSize, QFont::PreferNoHinting);
+}
+
+QFont layoutFont(int pixelSize, bool bold)
+{
+    QFont font(QString::fromLatin1(LayoutFontFamily));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+}  // namespace
+
+class LayoutFontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void broughtOnlyWhereMissing()
+    {
+        const bool brought = qEnvironmentVariableIntValue("LIVORADA_FONTS_BROUGHT") == 1;
+        QCOMPARE(!QFont::substitutes(QString::fromLatin1(LayoutFontFamily)).isEmpty(), brought);
+    }
+
+    void layoutInLiberationSerif_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        // Texts of the layout, at their sizes.
+        QTest::newRow("menu caption") << "Молодёжь и школы" << 17 << true;
+        QTest::newRow("heading") << "Ливорада инициативной группы \"Тарвелия\"" << 21 << true;
+        QTest::newRow("join button") << "Отправить обычной почтой" << 16 << true;
+        QTest::newRow("chooser title") << "Выберите и откройте документ из следующего списка тем:" << 32 << false;
+        QTest::newRow("Latin") << "Email" << 19 << false;
+    }
+    void layoutInLiberationSerif()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        const QFont font = layoutFont(pixelSize, bold);
+        const QFontInfo used(font);
+        QCOMPARE(used.family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(used.bold(), bold);
+        // The very font: its outlines and advances are the file's, so every
+        // label's width is Liberation Serif's.
+        const QRawFont drawn = QRawFont::fromFont(font);
+        const QRawFont file = liberation(pixelSize, bold);
+        QVERIFY(file.isValid());
+        for (const char *table : {"glyf", "hmtx", "kern", "GPOS"})
+            QVERIFY2(drawn.fontTable(table) == file.fontTable(table), table);
+        qreal fileAdvance = 0;
+        for (const QPointF &step : file.advancesForGlyphIndexes(file.glyphIndexesForString(text)))
+            fileAdvance += step.x();
+        QVERIFY(fileAdvance > 0);
+        QCOMPARE(drawn.glyphIndexesForString(text), file.glyphIndexesForString(text));
+        // Measured text differs from the sum of advances only by kerning.
+        QVERIFY(qAbs(QFontMetricsF(font).horizontalAdvance(text) - fileAdvance) < text.size() * 0.25);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The program's own start: the font configuration is read, and the fonts
+    // brought where needed, as the application object is made.
+    FontWarmUp fonts;
+    LivoradaApplication application(argc, argv, fonts);
+    LayoutFontsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layout_fonts.moc"
