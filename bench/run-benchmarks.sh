@@ -1,6 +1,7 @@
 #!/bin/bash
 # Prints the program's speed and memory figures: its start on an X server of
-# its own beside an empty Qt window of the same size, then the main window's
+# its own beside two yardsticks (an empty Qt window of the same size, and that
+# window with one heading in the brochure's font), then the main window's
 # topic switch and menu hover in-process. Figures only: it never fails on a
 # slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
@@ -10,7 +11,7 @@ runs="${1:-25}"
 
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window start_watcher ui_timings >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window heading_window start_watcher ui_timings >/dev/null
 
 # Both programs start alike: on X, with the same locale, and on a D-Bus session
 # of their own as on a desktop (where Qt looks for the accessibility bus).
@@ -23,7 +24,9 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 "$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/start_figures.sh" "$runs" \
-    "$build/bench/start_watcher" "$build/program/Livorada" "$build/bench/empty_window" || true
+    "$build/bench/start_watcher" Livorada="$build/program/Livorada" \
+    "empty window"="$build/bench/empty_window" "heading window"="$build/bench/heading_window" || true
+echo "(targets: first frame at most 1.10x the heading window; peak memory at most its own + 6 MiB)"
 
 echo
 echo "Main window in-process (offscreen platform)"
