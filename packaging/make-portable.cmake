@@ -1,5 +1,5 @@
 # Makes the portable archive: cmake -DPROGRAM_DIR=... -DREADME=... -DARCHIVE=...
-# -P make-portable.cmake. The archive holds one folder named like the archive
+# [-DSTRIP=strip] -P make-portable.cmake. The archive holds one folder named like the archive
 # (livorada-VERSION-portable/) with the program folder's executable and text/
 # and the README; owner, group and times are fixed and the names sorted, so
 # the same build makes the same archive.
@@ -19,6 +19,14 @@ file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${folder})
 file(COPY ${PROGRAM_DIR}/Livorada ${PROGRAM_DIR}/text DESTINATION ${folder})
 file(COPY_FILE ${README} ${folder}/README.txt)
+# The reader gets the executable without its debugging symbols, as in the package.
+if(STRIP)
+    execute_process(COMMAND ${STRIP} --strip-unneeded --remove-section=.comment ${folder}/Livorada
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "strip failed: ${status}")
+    endif()
+endif()
 
 execute_process(
     COMMAND tar --create --gzip --file ${ARCHIVE} --directory ${stage}

@@ -61,14 +61,19 @@ class PortableArchiveTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(runs(QStringLiteral(LIVORADA_CMAKE), {"--build", LIVORADA_BUILD_DIR, "--target", "portable"}));
-        QVERIFY(QFileInfo(QStringLiteral(LIVORADA_PORTABLE_ARCHIVE)).isFile());
-        QVERIFY(QFileInfo(QStringLiteral(LIVORADA_PORTABLE_ARCHIVE)).fileName().startsWith(FolderName));
-
+        // Made as the build's "portable" target makes it, from the program
+        // folder the build made, into a folder of the test's own.
         QVERIFY(scratch.isValid());
+        const QString archive = scratch.filePath(FolderName + QStringLiteral(".tar.gz"));
+        QVERIFY(runs(QStringLiteral(LIVORADA_CMAKE),
+                     {"-DPROGRAM_DIR=" LIVORADA_PROGRAM_DIR, "-DREADME=" LIVORADA_PORTABLE_README, "-DSTRIP=" LIVORADA_STRIP,
+                      "-DARCHIVE=" + archive, "-P", LIVORADA_PORTABLE_MAKER}));
+        QVERIFY(QFileInfo(archive).isFile());
+
         const QString unpacked = scratch.filePath("Брошюра с флешки");
         QVERIFY(QDir().mkpath(unpacked));
-        QVERIFY(runs("tar", {"--extract", "--gzip", "--file", LIVORADA_PORTABLE_ARCHIVE, "--directory", unpacked}));
+        QVERIFY(runs("tar", {"--extract", "--gzip", "--file", archive, "--directory", unpacked}));
+        QCOMPARE(QDir(unpacked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{FolderName});
 
         // The unpacked folder, seen again through a read-only mount (root only:
         // CI runs as root; elsewhere the folder itself is made read-only).
