@@ -1,8 +1,9 @@
 #!/bin/bash
 # Makes the Debian package from the build folder given and holds it, its
 # software-centre metadata and its desktop entry to Debian's own checkers:
-# lintian (no error, no warning), appstreamcli validate --pedantic and
-# desktop-file-validate (nothing at all to say). Prints what each said.
+# lintian (no error, no warning), appstreamcli validate --pedantic (on the
+# metadata alone and on the tree it describes) and desktop-file-validate
+# (nothing at all to say). Prints what each said.
 # Usage: lint-package.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -30,7 +31,7 @@ check() {  # name command...: runs it, shows what it said, counts a finding
     [[ -n "$said" ]] && echo "$said"
     case "$name" in
         lintian) grep -qE '^[EW]: ' <<<"$said" && failed=1 ;;
-        appstreamcli) [[ "$said" == *"Validation was successful."* ]] && ! grep -qE '^[EWIP]: ' <<<"$said" || failed=1 ;;
+        appstreamcli*) [[ "$said" == *"Validation was successful."* ]] && ! grep -qE '^[EWIP]: ' <<<"$said" || failed=1 ;;
         *) [[ -z "$said" ]] || failed=1 ;;
     esac
     (( status == 0 )) || failed=1
@@ -39,6 +40,9 @@ check() {  # name command...: runs it, shows what it said, counts a finding
 check lintian "${as_user[@]}" lintian --fail-on error,warning "$package"
 check appstreamcli appstreamcli validate --pedantic --no-net --explain \
     "$work/root/usr/share/metainfo/"*.metainfo.xml
+# The whole tree as a software centre reads it: the metadata with the desktop
+# entry and icons it names.
+check "appstreamcli validate-tree" appstreamcli validate-tree --pedantic --no-net --explain "$work/root"
 check desktop-file-validate desktop-file-validate "$work/root/usr/share/applications/livorada.desktop"
 
 # What the metadata names must be in the package: its desktop entry and the
