@@ -13,7 +13,7 @@ namespace {
 
 QColor headerTileColor(IconState state)
 {
-    return state == IconState::Rest ? QColor(0xFF, 0x99, 0x33) : QColor(0xFF, 0xF0, 0x4D);
+    return state == IconState::Rest ? Palette::barOrange : Palette::barYellow;
 }
 
 // The small rounded tile behind the header's exit and history icons; they sit

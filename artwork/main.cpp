@@ -9,6 +9,7 @@
 // are PNG files.
 
 #include "fonts.h"
+#include "painting.h"
 #include "picture_files.h"
 #include "pictures.h"
 
@@ -36,18 +37,14 @@ struct Bitmap {
     std::function<QImage(int scale)> draw;
 };
 
-const QColor BarOrange(0xFF, 0x99, 0x33);
-const QColor BarYellow(0xFF, 0xF0, 0x4D);
-const QColor BarGreen(0x7A, 0xD6, 0x7A);
-
 std::vector<Bitmap> bitmaps()
 {
     using IconState::Lit, IconState::Rest;
     return {
         {"background", drawBackground},
-        {"bar_orange", [](int s) { return drawMenuBar(BarOrange, s); }},
-        {"bar_yellow", [](int s) { return drawMenuBar(BarYellow, s); }},
-        {"bar_green", [](int s) { return drawMenuBar(BarGreen, s); }},
+        {"bar_orange", [](int s) { return drawMenuBar(Palette::barOrange, s); }},
+        {"bar_yellow", [](int s) { return drawMenuBar(Palette::barYellow, s); }},
+        {"bar_green", [](int s) { return drawMenuBar(Palette::barGreen, s); }},
         {"exit_rest", [](int s) { return drawExitIcon(Rest, s); }},
         {"contacts_rest", [](int s) { return drawContactsIcon(Rest, s); }},
         {"history_rest", [](int s) { return drawHistoryIcon(Rest, s); }},

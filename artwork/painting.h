@@ -26,6 +26,10 @@ inline const QColor ink(0x24, 0x34, 0x4E);
 inline const QColor leaf(0x4F, 0xA8, 0x4A);
 inline const QColor leafDark(0x2F, 0x74, 0x2E);
 inline const QColor bark(0x8A, 0x5A, 0x34);
+// The menu's bars; the header icons' tiles take the first two, at rest and lit.
+inline const QColor barOrange(0xFF, 0x99, 0x33);
+inline const QColor barYellow(0xFF, 0xF0, 0x4D);
+inline const QColor barGreen(0x7A, 0xD6, 0x7A);
 }  // namespace Palette
 
 // The regions of the main window's background, in its pixels.
