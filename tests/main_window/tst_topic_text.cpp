@@ -137,7 +137,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        QCOMPARE(topicTextLines(bytes), lines);
+        QCOMPARE(topicTextContent(bytes), lines.join(u'\n'));
     }
 
     // Each bad topic file as the reader meets it, clicking the topic's caption:
