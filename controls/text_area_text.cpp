@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -17,15 +18,18 @@ bool isBlank(QChar c)
 // Where the piece of a line that starts at `start` ends, the most it may
 // hold taking it to `limit`: after the last blank in its second half, as a
 // wrapped line would break there; else at the limit, though not inside a
-// character written as two code units nor before a combining mark.
-qsizetype pieceEnd(const QString &text, qsizetype start, qsizetype limit)
+// character written as two code units nor before a combining mark. Either
+// way a piece holds more than half the most, so a text of n characters
+// breaks into at most n / (LongestParagraph / 2) pieces more.
+const QChar *pieceEnd(const QChar *start, const QChar *limit)
 {
-    for (qsizetype end = limit; end > start + LongestParagraph / 2; --end) {
-        if (isBlank(text[end - 1]))
+    const QChar *const half = start + LongestParagraph / 2;
+    for (const QChar *end = limit; end > half; --end) {
+        if (isBlank(end[-1]))
             return end;
     }
-    qsizetype end = limit;
-    while (end > start + 1 && (text[end].isLowSurrogate() || text[end].isMark()))
+    const QChar *end = limit;
+    while (end > half && (end->isLowSurrogate() || end->isMark()))
         --end;
     return end;
 }
@@ -36,34 +40,38 @@ void setTextAreaText(QPlainTextEdit &area, const QString &text)
 {
     const qsizetype lines = text.count(u'\n') + 1;
     const qsizetype linesPerParagraph = (lines + MostParagraphs - 1) / MostParagraphs;
-    QString shown;
-    shown.reserve(text.size() + text.size() / (LongestParagraph / 2) + 1);
+    // Each line end of the text becomes a paragraph's end or a line
+    // separator, and each piece of a long line adds a paragraph's end.
+    QString shown(text.size() + text.size() / (LongestParagraph / 2) + 1, Qt::Uninitialized);
+    QChar *out = shown.data();
     std::vector<int> continuing;  // the paragraphs that go on with a line
+    qsizetype linesInParagraph = 0;
     int paragraph = 0;
-    qsizetype line = 0;
-    for (qsizetype start = 0; start <= text.size(); ++line) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        if (line > 0) {
-            if (line % linesPerParagraph == 0) {
-                shown += u'\n';
-                ++paragraph;
-            } else {
-                shown += QChar::LineSeparator;
-            }
-        }
-        qsizetype from = start;
-        while (end - from > LongestParagraph) {
-            const qsizetype cut = pieceEnd(text, from, from + LongestParagraph);
-            shown += QStringView(text).sliced(from, cut - from);
-            shown += u'\n';
+    const QChar *const end = text.constEnd();
+    for (const QChar *start = text.constBegin(), *lineEnd;; start = lineEnd + 1) {
+        lineEnd = std::find(start, end, QChar(u'\n'));
+        const QChar *from = start;
+        while (lineEnd - from > LongestParagraph) {
+            const QChar *const cut = pieceEnd(from, from + LongestParagraph);
+            out = std::copy(from, cut, out);
+            *out++ = u'\n';
             continuing.push_back(++paragraph);
             from = cut;
         }
-        shown += QStringView(text).sliced(from, end - from);
-        start = end + 1;
+        out = std::copy(from, lineEnd, out);
+        if (lineEnd == end)
+            break;
+        // The line's end ends its paragraph, or the next line goes below it
+        // in the same paragraph.
+        if (++linesInParagraph == linesPerParagraph) {
+            *out++ = u'\n';
+            ++paragraph;
+            linesInParagraph = 0;
+        } else {
+            *out++ = QChar::LineSeparator;
+        }
     }
+    shown.truncate(out - shown.constData());
     area.setPlainText(shown);
     QTextDocument *document = area.document();
     for (const int number : continuing)

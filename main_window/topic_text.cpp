@@ -30,24 +30,25 @@ bool isControl(char16_t c)
 QString topicTextContent(const QByteArray &bytes)
 {
     const QString decoded = decode(bytes);
-    QString text;
-    text.reserve(decoded.size());
-    for (qsizetype i = 0; i < decoded.size(); ++i) {
-        const char16_t c = decoded[i].unicode();
+    QString text(decoded.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QChar *in = decoded.constBegin(), *end = decoded.constEnd(); in != end;) {
+        const char16_t c = (in++)->unicode();
         if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n')
-                ++i;
-            text += u'\n';
+            if (c == u'\r' && in != end && *in == u'\n')
+                ++in;
+            *out++ = u'\n';
         } else if (isControl(c) && c != u'\t') {
             // A NUL or another control character would show as nothing or as
             // an empty box, depending on the font; the replacement character
             // marks it the same way everywhere and keeps it from hiding what
             // follows.
-            text += QChar::ReplacementCharacter;
+            *out++ = QChar::ReplacementCharacter;
         } else {
-            text += QChar(c);
+            *out++ = c;
         }
     }
+    text.truncate(out - text.constData());
     if (text.endsWith(u'\n'))
         text.chop(1);
     return text;
