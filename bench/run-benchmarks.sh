@@ -1,8 +1,9 @@
 #!/bin/bash
 # Prints the program's speed and memory figures: its start on an X server of
 # its own beside two yardsticks (an empty Qt window of the same size, and that
-# window with one heading in the brochure's font), then the main window's
-# topic switch and menu hover in-process. Figures only: it never fails on a
+# window with one heading in the brochure's font), then in-process the main
+# window's topic switch (a 100 KB text, 4 MB texts of ordinary lines and of one
+# line, and 16 MiB of line ends), scrolling those, and menu hover. Figures only: it never fails on a
 # slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,4 +32,5 @@ echo "(targets: first frame at most 1.10x the heading window; peak memory at mos
 echo
 echo "Main window in-process (offscreen platform)"
 QT_QPA_PLATFORM=offscreen "$build/bench/ui_timings" || true
-echo "(targets: a topic switch below 5 ms, 1,000 moves below 100 ms)"
+echo "(targets: a topic switch to the 100 KB text below 5 ms, to any text of up to 16 MiB well under"
+echo " a second, a scroll step below 16 ms, 1,000 moves below 100 ms)"

@@ -1,10 +1,8 @@
 #include "topic_text.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "regular_file.h"
+
 #include <QStringDecoder>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -27,58 +25,44 @@ bool isControl(char16_t c)
     return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
 
-// A NUL or another control character would show as nothing or as an empty
-// box, depending on the font; the replacement character marks it the same
-// way everywhere and keeps it from hiding what follows. Tabs stay.
-QString markControls(QString text)
-{
-    for (QChar &c : text) {
-        if (isControl(c.unicode()) && c != u'\t' && c != u'\r' && c != u'\n')
-            c = QChar::ReplacementCharacter;
-    }
-    return text;
-}
-
 }  // namespace
 
-QStringList topicTextLines(const QByteArray &bytes)
+QString topicTextContent(const QByteArray &bytes)
 {
-    const QString text = markControls(decode(bytes));
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+    const QString decoded = decode(bytes);
+    QString text(decoded.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QChar *in = decoded.constBegin(), *end = decoded.constEnd(); in != end;) {
+        const char16_t c = (in++)->unicode();
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && in != end && *in == u'\n')
+                ++in;
+            *out++ = u'\n';
+        } else if (isControl(c) && c != u'\t') {
+            // A NUL or another control character would show as nothing or as
+            // an empty box, depending on the font; the replacement character
+            // marks it the same way everywhere and keeps it from hiding what
+            // follows.
+            *out++ = QChar::ReplacementCharacter;
+        } else {
+            *out++ = c;
+        }
     }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
+    text.truncate(out - text.constData());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
 }
 
 TopicText readTopicText(const QString &path)
 {
     TopicText result;
-    QFile file(path);
-    // A folder opens like a file here; it is no text.
-    if (QFileInfo(path).isDir()) {
-        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString());
+    const FileBytes file = readRegularFile(path, LargestTopicText);
+    if (!file.read) {
+        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.reason);
         return result;
     }
     result.read = true;
-    result.lines = topicTextLines(bytes);
+    result.text = topicTextContent(file.bytes);
     return result;
 }
