@@ -1,7 +1,9 @@
 #!/bin/bash
 # Prints the program's speed and memory figures: its start on an X server of
-# its own beside an empty Qt window of the same size, then the main window's
-# topic switch and menu hover in-process. Figures only: it never fails on a
+# its own beside two yardsticks (an empty Qt window of the same size, and that
+# window with one heading in the brochure's font), then in-process the main
+# window's topic switch (a 100 KB text, 4 MB texts of ordinary lines and of one
+# line, and 16 MiB of line ends), scrolling those, and menu hover. Figures only: it never fails on a
 # slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,7 +12,7 @@ runs="${1:-25}"
 
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window start_watcher ui_timings >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window heading_window start_watcher ui_timings >/dev/null
 
 # Both programs start alike: on X, with the same locale, and on a D-Bus session
 # of their own as on a desktop (where Qt looks for the accessibility bus).
@@ -23,9 +25,12 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 "$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/start_figures.sh" "$runs" \
-    "$build/bench/start_watcher" "$build/program/Livorada" "$build/bench/empty_window" || true
+    "$build/bench/start_watcher" Livorada="$build/program/Livorada" \
+    "empty window"="$build/bench/empty_window" "heading window"="$build/bench/heading_window" || true
+echo "(targets: first frame at most 1.10x the heading window; peak memory at most its own + 6 MiB)"
 
 echo
 echo "Main window in-process (offscreen platform)"
 QT_QPA_PLATFORM=offscreen "$build/bench/ui_timings" || true
-echo "(targets: a topic switch below 5 ms, 1,000 moves below 100 ms)"
+echo "(targets: a topic switch to the 100 KB text below 5 ms, to any text of up to 16 MiB well under"
+echo " a second, a scroll step below 16 ms, 1,000 moves below 100 ms)"

@@ -1,5 +1,6 @@
 // The main window's own speed, in-process on Qt's offscreen platform: showing
-// a 100 KB topic text, and the pointer travelling down and up the menu.
+// a 100 KB topic text and texts of 4 MB and more of every shape, scrolling
+// through those, and the pointer travelling down and up the menu.
 // Prints the figures; run by run-benchmarks.sh.
 #include "form1_fixture.h"
 #include "topic_table.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -16,8 +19,12 @@
 namespace {
 
 constexpr qsizetype TextBytes = 100 * 1024;
+constexpr qsizetype HugeTextBytes = 4 * 1000 * 1000;
 constexpr TopicNumber LargeTopic = 2;
 constexpr int TopicSwitches = 200;
+constexpr int HugeTopicSwitches = 20;
+constexpr int PageSteps = 200;
+constexpr int Jumps = 50;
 constexpr int MovesPerRound = 1000;
 constexpr int MoveRounds = 15;
 
@@ -38,26 +45,60 @@ double msSince(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// A program folder whose large topic's text is 100 KB of the group's own
-// texts, repeated and cut at a line's end.
-bool writeLargeTopic(const QString &folder)
+// The group's own texts, one after the other.
+QByteArray groupTexts()
 {
-    QByteArray sample;
-    const QDir texts(QStringLiteral(LIVORADA_SOURCE_DIR "/text"));
-    for (const QString &name : texts.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile file(texts.filePath(name));
+    QByteArray texts;
+    const QDir folder(QStringLiteral(LIVORADA_SOURCE_DIR "/text"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
         if (file.open(QIODevice::ReadOnly))
-            sample += file.readAll() + "\r\n";
+            texts += file.readAll() + "\r\n";
     }
-    if (sample.isEmpty())
-        return false;
+    return texts;
+}
+
+// The sample repeated to the size, cut at a line's end when it has lines.
+QByteArray repeatedTo(const QByteArray &sample, qsizetype size)
+{
     QByteArray text;
-    while (text.size() < TextBytes)
+    while (text.size() < size)
         text += sample;
-    text.truncate(text.lastIndexOf('\n', TextBytes) + 1);
+    const qsizetype lineEnd = text.lastIndexOf('\n', size);
+    text.truncate(lineEnd > 0 ? lineEnd + 1 : size);
+    return text;
+}
+
+// The texts the figures are taken with, each a topic of its own.
+struct TimedText {
+    TopicNumber topic;
+    const char *name;
+    QByteArray bytes;
+};
+
+std::vector<TimedText> timedTexts()
+{
+    const QByteArray group = groupTexts();
+    if (group.isEmpty())
+        return {};
+    return {
+        {LargeTopic, "100 KB text", repeatedTo(group, TextBytes)},
+        {3, "4 MB text of ordinary lines", repeatedTo(group, HugeTextBytes)},
+        {4, "4 MB one-line text without a blank", repeatedTo(QStringLiteral("Ливорада").toUtf8(), HugeTextBytes)},
+        {5, "4 MB one-line text of words", repeatedTo(QStringLiteral("Ливорада ").toUtf8(), HugeTextBytes)},
+        {6, "16 MiB text of line ends only", QByteArray(16 * 1024 * 1024, '\n')},
+    };
+}
+
+bool writeTopics(const QString &folder, const std::vector<TimedText> &texts)
+{
     QDir().mkpath(folder + QStringLiteral("/text"));
-    QFile file(folder + u'/' + TopicTable::textFile(LargeTopic));
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    for (const TimedText &text : texts) {
+        QFile file(folder + u'/' + TopicTable::textFile(text.topic));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.bytes) != text.bytes.size())
+            return false;
+    }
+    return true;
 }
 
 QPoint captionPoint(Form1Fixture &f, TopicNumber topic)
@@ -86,28 +127,56 @@ void moveTo(Form1Fixture &f, QPoint point)
     QTest::mouseMove(f.form1->windowHandle(), point);
 }
 
-void timeTopicSwitch(Form1Fixture &f)
+void timeTopicSwitch(Form1Fixture &f, const TimedText &text, int switches)
 {
     std::vector<double> calls, painted;
-    for (int i = 0; i < TopicSwitches; ++i) {
-        // From the picture topic to the large text, as a reader's click would.
+    for (int i = 0; i < switches; ++i) {
+        // From the picture topic to the text, as a reader's click would.
         moveTo(f, captionPoint(f, TopicTable::First));
         f.form1->ShowTopic(false);
         f.form1->repaint();
-        moveTo(f, captionPoint(f, LargeTopic));
+        moveTo(f, captionPoint(f, text.topic));
         QElapsedTimer timer;
         timer.start();
         if (!f.form1->ShowTopic(false)) {
-            std::printf("ShowTopic could not read the 100 KB text\n");
+            std::printf("ShowTopic could not read the %s\n", text.name);
             return;
         }
         calls.push_back(msSince(timer));
         f.form1->repaint();
         painted.push_back(msSince(timer));
     }
-    std::printf("ShowTopic, 100 KB text (%d switches): median %.2f ms, worst %.2f ms; "
+    std::printf("ShowTopic, %s (%d switches): median %.2f ms, worst %.2f ms; "
                 "with the window's repaint: median %.2f ms, worst %.2f ms\n",
-                TopicSwitches, median(calls), maximum(calls), median(painted), maximum(painted));
+                text.name, switches, median(calls), maximum(calls), median(painted), maximum(painted));
+}
+
+// Scrolling through the text on show: a page down at a time from its top,
+// then jumps to places spread over all of it, each step drawn.
+void timeScrolling(Form1Fixture &f, const TimedText &text)
+{
+    auto *memo = f.c().get<QPlainTextEdit>("Memo1");
+    QScrollBar *bar = memo->verticalScrollBar();
+    bar->setValue(0);
+    memo->repaint();
+    std::vector<double> pages, jumps;
+    for (int step = 0; step < PageSteps; ++step) {
+        QElapsedTimer timer;
+        timer.start();
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        memo->repaint();
+        pages.push_back(msSince(timer));
+    }
+    for (int jump = 0; jump <= Jumps; ++jump) {
+        QElapsedTimer timer;
+        timer.start();
+        bar->setValue(int(qint64(bar->maximum()) * jump / Jumps));
+        memo->repaint();
+        jumps.push_back(msSince(timer));
+    }
+    std::printf("  scrolling it: %d pages down, median %.2f ms, worst %.2f ms; "
+                "%d jumps across it, median %.2f ms, worst %.2f ms\n",
+                PageSteps, median(pages), maximum(pages), Jumps + 1, median(jumps), maximum(jumps));
 }
 
 void timeMenuMoves(Form1Fixture &f)
@@ -146,12 +215,17 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    if (!folder.isValid() || !writeLargeTopic(folder.path())) {
-        std::printf("cannot make the program folder with the 100 KB text\n");
+    const std::vector<TimedText> texts = timedTexts();
+    if (!folder.isValid() || texts.empty() || !writeTopics(folder.path(), texts)) {
+        std::printf("cannot make the program folder with the timed texts\n");
         return 1;
     }
     Form1Fixture f(folder.filePath(QStringLiteral("Livorada")));
-    timeTopicSwitch(f);
+    for (const TimedText &text : texts) {
+        timeTopicSwitch(f, text, text.topic == LargeTopic ? TopicSwitches : HugeTopicSwitches);
+        if (text.topic != LargeTopic)
+            timeScrolling(f, text);
+    }
     timeMenuMoves(f);
     return 0;
 }

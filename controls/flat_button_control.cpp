@@ -1,5 +1,7 @@
 #include "flat_button_control.h"
 
+#include "picture_store.h"
+
 #include <QBitmap>
 #include <QImage>
 #include <QPainter>
@@ -19,24 +21,37 @@ FlatButtonControl::FlatButtonControl(QWidget *parent) : QToolButton(parent)
 
 void FlatButtonControl::setGlyph(const QString &resource)
 {
-    const QImage image(resource);
-    if (image.isNull())
+    const QSize size = PictureStore::size(resource);
+    if (!size.isValid())
         return;
-    glyph_ = QPixmap::fromImage(image);
-    const QColor seeThrough = image.pixelColor(0, image.height() - 1);
-    glyph_.setMask(glyph_.createMaskFromColor(seeThrough, Qt::MaskInColor));
+    glyphResource_ = resource;
+    glyphSize_ = size;
+    glyphFor_ = 0;
     update();
+}
+
+const QPixmap &FlatButtonControl::glyph()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!glyphResource_.isEmpty() && glyphFor_ != ratio) {
+        glyphFor_ = ratio;
+        glyph_ = PictureStore::pixmap(glyphResource_, ratio);
+        const QImage image = glyph_.toImage();
+        const QColor seeThrough = image.pixelColor(0, image.height() - 1);
+        glyph_.setMask(glyph_.createMaskFromColor(seeThrough, Qt::MaskInColor));
+    }
+    return glyph_;
 }
 
 int FlatButtonControl::blockWidth() const
 {
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    return glyph_.isNull() ? textWidth : glyph_.width() + Spacing + textWidth;
+    return glyphSize_.isEmpty() ? textWidth : glyphSize_.width() + Spacing + textWidth;
 }
 
 QSize FlatButtonControl::sizeHint() const
 {
-    const int height = qMax(fontMetrics().height(), glyph_.height());
+    const int height = qMax(fontMetrics().height(), glyphSize_.height());
     return {blockWidth() + 2 * Edge, height + 2 * Edge};
 }
 
@@ -58,9 +73,9 @@ void FlatButtonControl::paintEvent(QPaintEvent *)
     // A pressed button's content moves by a pixel, as if pushed in.
     int left = (width() - blockWidth()) / 2 + (pressed ? 1 : 0);
     const int shift = pressed ? 1 : 0;
-    if (!glyph_.isNull()) {
-        painter.drawPixmap(left, (height() - glyph_.height()) / 2 + shift, glyph_);
-        left += glyph_.width() + Spacing;
+    if (!glyphSize_.isEmpty()) {
+        painter.drawPixmap(left, (height() - glyphSize_.height()) / 2 + shift, glyph());
+        left += glyphSize_.width() + Spacing;
     }
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(QRect(left, shift, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -22,6 +22,11 @@ protected:
 
 private:
     int blockWidth() const;
+    // The glyph for the screen the button is on, its see-through colour masked.
+    const QPixmap &glyph();
 
+    QString glyphResource_;
+    QSize glyphSize_;  // in the window's pixels, whatever the screen
     QPixmap glyph_;
+    qreal glyphFor_ = 0;  // the device pixel ratio glyph_ was made for; 0: none yet
 };

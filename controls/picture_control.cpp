@@ -14,9 +14,10 @@ QSize PictureControl::sizeHint() const
 
 QPixmap PictureControl::picture()
 {
-    if (!loaded_) {
-        loaded_ = true;
-        setPixmap(PictureStore::pixmap(resource_));
+    const qreal ratio = devicePixelRatioF();
+    if (loadedFor_ != ratio) {
+        loadedFor_ = ratio;
+        setPixmap(PictureStore::pixmap(resource_, ratio));
     }
     return pixmap();
 }

@@ -13,7 +13,8 @@ public:
     PictureControl(QWidget *parent, const QString &resource);
 
     QSize sizeHint() const override;
-    // The picture itself, decoded now if it has not been drawn yet.
+    // The picture for the screen the control is on, decoded now if it has not
+    // been drawn there yet.
     QPixmap picture();
 
 protected:
@@ -22,5 +23,5 @@ protected:
 private:
     QString resource_;
     QSize natural_;
-    bool loaded_ = false;
+    qreal loadedFor_ = 0;  // the device pixel ratio the picture was loaded for; 0: none yet
 };

@@ -32,14 +32,27 @@ QImage decode(const QString &resource)
 
 namespace PictureStore {
 
-QPixmap pixmap(const QString &resource)
+QString doubleSizeVariant(const QString &resource)
 {
+    const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = resource.lastIndexOf(QLatin1Char('/'));
+    const qsizetype end = dot > slash ? dot : resource.size();
+    return resource.left(end) + QStringLiteral("@2x") + resource.mid(end);
+}
+
+QPixmap pixmap(const QString &resource, qreal devicePixelRatio)
+{
+    const QString variant = doubleSizeVariant(resource);
+    const bool doubleSize = devicePixelRatio >= 2 && QResource(variant).isValid();
+    const QString file = doubleSize ? variant : resource;
     QPixmap picture;
-    if (QPixmapCache::find(cacheKey(resource), &picture))
+    if (QPixmapCache::find(cacheKey(file), &picture))
         return picture;
     // The image's only owner, the pixmap takes its pixels over.
-    picture = QPixmap::fromImage(decode(resource));
-    QPixmapCache::insert(cacheKey(resource), picture);
+    picture = QPixmap::fromImage(decode(file));
+    if (doubleSize)
+        picture.setDevicePixelRatio(2);
+    QPixmapCache::insert(cacheKey(file), picture);
     return picture;
 }
 

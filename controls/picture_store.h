@@ -5,13 +5,21 @@
 #include <QString>
 
 // The pictures compiled into the program, each decoded once, when a control
-// first shows it, and shared by every control that shows it.
+// first shows it, and shared by every control that shows it. A picture
+// NAME.bmp may have a twice-as-large variant NAME@2x.bmp, drawn for screens
+// of a device pixel ratio of 2 or more; it is read only when shown there.
 namespace PictureStore {
 
-// The picture, decoded now unless it has been before. GUI thread only.
-QPixmap pixmap(const QString &resource);
+// The picture for a screen of the given device pixel ratio, decoded now
+// unless it has been before: at a ratio of 2 or more its @2x variant where
+// there is one, with a device pixel ratio of 2, else the picture itself.
+// GUI thread only.
+QPixmap pixmap(const QString &resource, qreal devicePixelRatio = 1);
 
-// The picture's size, read from its header alone.
+// The picture's size in the window's pixels, read from its header alone.
 QSize size(const QString &resource);
+
+// The resource of the picture's @2x variant (which may not exist).
+QString doubleSizeVariant(const QString &resource);
 
 }  // namespace PictureStore

@@ -1,6 +1,7 @@
 #include "unit2.h"
 
 #include "colour_names.h"
+#include "picture_places.h"
 #include "picture_control.h"
 
 #include <QDrag>
@@ -12,13 +13,13 @@ using enum ControlKind;
 
 const ControlSpec Form2Layout[] = {
     {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/history_backdrop.bmp"},
-    {.name = "Image2", .kind = Picture, .place = {10, 40}, .picture = ":/assets/history_picture.bmp",
+    {.name = "Image2", .kind = Picture, .place = {PicturePlaces::HistoryPicture.x(), PicturePlaces::HistoryPicture.y()}, .picture = ":/assets/history_picture.bmp",
      .spoken = "История группы в картинках"},
     {.name = "Label1", .kind = Label, .place = {24, 8, 356, 21}, .caption = "Инициативная группа \"Тарвелия\"",
      .font = tnr(19, Colour::Blue)},
 };
 
-const WindowFrame Form2Frame = {"Form2", "Краткая история образования", {236, 176}, {400, 357},
+const WindowFrame Form2Frame = {"Form2", "Краткая история образования", {236, 176}, PicturePlaces::HistoryWindow,
                                 true, false, ":/assets/icons/history_window.png"};
 
 }  // namespace

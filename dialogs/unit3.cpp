@@ -1,6 +1,7 @@
 #include "unit3.h"
 
 #include "colour_names.h"
+#include "picture_places.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const ControlSpec Form3Layout[] = {
     {.name = "Label6", .kind = Label, .place = {480, 40}, .shown = false},
 };
 
-const WindowFrame Form3Frame = {"Form3", " Для отправки Вашего письма введите Ваш Email", {236, 176}, {550, 164},
+const WindowFrame Form3Frame = {"Form3", " Для отправки Вашего письма введите Ваш Email", {236, 176}, PicturePlaces::SenderWindow,
                                 true, false, ":/assets/icons/sender_window.png"};
 
 }  // namespace

@@ -3,12 +3,24 @@
 #include "group_data.h"
 #include "topic_table.h"
 #include "colour_names.h"
+#include "picture_places.h"
 
 #include <array>
 
 namespace {
 
 using enum ControlKind;
+using namespace PicturePlaces;
+
+Geometry at(QPoint place)
+{
+    return {place.x(), place.y()};
+}
+
+Geometry at(const QRect &place)
+{
+    return {place.x(), place.y(), place.width(), place.height()};
+}
 
 QString asset(const char *name)
 {
@@ -83,15 +95,15 @@ std::vector<ControlSpec> form1Layout()
     std::vector<ControlSpec> layout = {
         {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = asset("background.bmp"), .pointer = Pointer::Cross,
          .spoken = "Фон окна"},
-        {.name = "Image2", .kind = Picture, .place = {834, 12}, .picture = asset("exit_rest.bmp"),
+        {.name = "Image2", .kind = Picture, .place = at(ExitIcon), .picture = asset("exit_rest.bmp"),
          .pointer = Pointer::Hand, .hint = ExitHint},
-        {.name = "Image3", .kind = Picture, .place = {834, 12}, .picture = asset("exit_lit.bmp"),
+        {.name = "Image3", .kind = Picture, .place = at(ExitIcon), .picture = asset("exit_lit.bmp"),
          .pointer = Pointer::Hand, .hint = ExitHint, .shown = false},
         {.name = "Label0", .kind = Label, .place = {14, 84, 150, 24}, .caption = "Основное меню",
          .font = tnrBold(21, Colour::Purple), .pointer = Pointer::Cross},
-        {.name = "Image6", .kind = Picture, .place = {842, 52}, .picture = asset("contacts_rest.bmp"),
+        {.name = "Image6", .kind = Picture, .place = at(ContactsIconAtRest), .picture = asset("contacts_rest.bmp"),
          .pointer = Pointer::SizeAll, .spoken = ContactsHint},
-        {.name = "Image7", .kind = Picture, .place = {838, 48}, .picture = asset("contacts_lit.bmp"),
+        {.name = "Image7", .kind = Picture, .place = at(ContactsIconLit), .picture = asset("contacts_lit.bmp"),
          .pointer = Pointer::Hand, .hint = ContactsHint, .shown = false},
     };
     addMenu(layout, true);
@@ -107,11 +119,11 @@ std::vector<ControlSpec> form1Layout()
     layout.insert(layout.end(), {
         {.name = "Label14", .kind = Label, .place = {68, 8, 740, 24}, .caption = "Ливорада инициативной группы \"Тарвелия\"",
          .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Cross},
-        {.name = "Image5", .kind = Picture, .place = {184, 92}, .picture = asset("backdrop.bmp"),
+        {.name = "Image5", .kind = Picture, .place = at(FormBackdrop), .picture = asset("backdrop.bmp"),
          .pointer = Pointer::Cross, .shown = false, .spoken = "Фон анкеты"},
-        {.name = "Image8", .kind = Picture, .place = {15, 10}, .picture = asset("history_rest.bmp"), .pointer = Pointer::Hand,
+        {.name = "Image8", .kind = Picture, .place = at(HistoryIcon), .picture = asset("history_rest.bmp"), .pointer = Pointer::Hand,
          .spoken = HistoryHint},
-        {.name = "Image23", .kind = Picture, .place = {15, 10}, .picture = asset("history_lit.bmp"),
+        {.name = "Image23", .kind = Picture, .place = at(HistoryIcon), .picture = asset("history_lit.bmp"),
          .pointer = Pointer::Hand, .hint = HistoryHint, .shown = false},
         {.name = "Image4", .kind = Picture, .place = {320, 116}, .picture = asset("topic1_aims.bmp"), .pointer = Pointer::Cross,
          .spoken = TopicTable::title(1)},
@@ -121,7 +133,7 @@ std::vector<ControlSpec> form1Layout()
          .shown = false, .scrollBars = ScrollBars::Vertical, .spoken = "Текст темы"},
 
         // The join form.
-        {.name = "Panel2", .kind = Panel, .place = {204, 112, 622, 292}, .pointer = Pointer::Cross, .shown = false,
+        {.name = "Panel2", .kind = Panel, .place = at(FormPanel), .pointer = Pointer::Cross, .shown = false,
          .spoken = TopicTable::title(TopicTable::Last)},
         {.name = "Label18", .kind = Label, .place = {120, 20}, .parent = "Panel2", .caption = "Ваши ФИО",
          .font = tnrBold(19, Colour::Teal)},
@@ -154,7 +166,7 @@ std::vector<ControlSpec> form1Layout()
          .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 3},
 
         // The contacts.
-        {.name = "Panel1", .kind = Panel, .place = {204, 112, 622, 292}, .pointer = Pointer::Cross, .shown = false,
+        {.name = "Panel1", .kind = Panel, .place = at(FormPanel), .pointer = Pointer::Cross, .shown = false,
          .spoken = QString::fromUtf8(ContactsTitle)},
     });
     addContacts(layout);

@@ -5,6 +5,9 @@
 #include "mail/mailto_uri.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
 
 // The join form: the reader's name, address and region, a message and an
 // optional attachment, sent through the mail program or the provider's site.
@@ -17,6 +20,22 @@ const QString SendFailedMessage = QStringLiteral(
     "   - у Вас не настроена почтовая программа по умолчанию по протоколу IMAP.\r"
     "Попробуйте отправить предварительную заявку обычной почтой.");
 const QString SentMessage = QStringLiteral("Сообщение выложено на почтовый сервер!");
+const QString TooLongMessage = QStringLiteral(
+    "Сообщение слишком длинное, чтобы передать его почтовой программе.\r"
+    "Сократите его или приложите текст файлом.");
+
+// The message's text as it will be once the line is added as its last line,
+// its lines joined by CR LF; the form itself stays as it is.
+QString bodyWithLine(const QPlainTextEdit &message, const QString &line)
+{
+    const std::unique_ptr<QTextDocument> after(message.document()->clone());
+    QTextCursor end(after.get());
+    end.movePosition(QTextCursor::End);
+    if (!after->isEmpty())
+        end.insertBlock();
+    end.insertText(line);
+    return after->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
 
 }  // namespace
 
@@ -33,9 +52,14 @@ void TForm1::SpeedButton7Click()
         return;
     const QString line = c.caption("Edit1") + u' ' + c.caption("Edit2") + u' ' + c.caption("Edit3");
     auto *message = c.get<QPlainTextEdit>("Memo2");
+    const QString body = bodyWithLine(*message, line);
+    // Measured before anything changes: a message the mail program cannot be
+    // handed leaves the form as it was.
+    if (!canHandOver({GroupAddress, JoinSubject, body, attachmentFor(state_.AttachPath)})) {
+        services_.plainBox(TooLongMessage);
+        return;
+    }
     message->appendPlainText(line);
-    QString body = message->toPlainText();
-    body.replace(u'\n', QStringLiteral("\r\n"));
     SendByMapi(GroupAddress, JoinSubject, body, state_.AttachPath);
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop_services.h"
 #include "group_data.h"
+#include "text_area_text.h"
 #include "topic_text.h"
 
 #include <QPlainTextEdit>
@@ -122,6 +123,6 @@ bool TForm1::showTopicText(TopicNumber topic)
         services_.reportError(text.failure);
         return false;
     }
-    memo->setPlainText(text.lines.join(u'\n'));
+    setTextAreaText(*memo, text.text);
     return true;
 }

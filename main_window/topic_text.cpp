@@ -1,13 +1,9 @@
 #include "topic_text.h"
 
 #include "file_names.h"
+#include "regular_file.h"
 
-#include <QFile>
 #include <QStringDecoder>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -30,64 +26,44 @@ bool isControl(char16_t c)
     return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
 
-// A NUL or another control character would show as nothing or as an empty
-// box, depending on the font; the replacement character marks it the same
-// way everywhere and keeps it from hiding what follows. Tabs stay.
-QString markControls(QString text)
-{
-    for (QChar &c : text) {
-        if (isControl(c.unicode()) && c != u'\t' && c != u'\r' && c != u'\n')
-            c = QChar::ReplacementCharacter;
-    }
-    return text;
-}
-
 }  // namespace
 
-QStringList topicTextLines(const QByteArray &bytes)
+QString topicTextContent(const QByteArray &bytes)
 {
-    const QString text = markControls(decode(bytes));
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+    const QString decoded = decode(bytes);
+    QString text(decoded.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QChar *in = decoded.constBegin(), *end = decoded.constEnd(); in != end;) {
+        const char16_t c = (in++)->unicode();
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && in != end && *in == u'\n')
+                ++in;
+            *out++ = u'\n';
+        } else if (isControl(c) && c != u'\t') {
+            // A NUL or another control character would show as nothing or as
+            // an empty box, depending on the font; the replacement character
+            // marks it the same way everywhere and keeps it from hiding what
+            // follows.
+            *out++ = QChar::ReplacementCharacter;
+        } else {
+            *out++ = c;
+        }
     }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
+    text.truncate(out - text.constData());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
 }
 
 TopicText readTopicText(const QString &path)
 {
     TopicText result;
-    const auto fail = [&](int error) {
-        result.failure = QStringLiteral("Cannot open file \"%1\". %2")
-                             .arg(shownFileName(path), QString::fromLocal8Bit(std::strerror(error)));
-        return result;
-    };
-    // Opened by its kept name: the program folder's name may be in any bytes,
-    // and longer than one call allows.
-    const int descriptor = openFileName(path, O_RDONLY);
-    if (descriptor < 0)
-        return fail(errno);
-    QFile file;
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    // A folder opens like a file here; it is no text.
-    struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode))
-        return fail(EISDIR);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(shownFileName(path), file.errorString());
+    const FileBytes file = readRegularFile(path, LargestTopicText);
+    if (!file.read) {
+        result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(shownFileName(path), file.reason);
         return result;
     }
     result.read = true;
-    result.lines = topicTextLines(bytes);
+    result.text = topicTextContent(file.bytes);
     return result;
 }

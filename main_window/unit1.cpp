@@ -4,6 +4,7 @@
 #include "first_frame.h"
 #include "form1_layout.h"
 #include "group_data.h"
+#include "picture_places.h"
 #include "window_font.h"
 
 #include <QFileInfo>
@@ -31,7 +32,7 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
     setWindowTitle(applicationTitle);
     setFont(windowFont());
     setCursor(Qt::SizeAllCursor);
-    setFixedSize(882, 451);
+    setFixedSize(PicturePlaces::MainWindow);
 
     controls_ = std::make_unique<FormControls>(this, form1Layout());
     bindEvents();

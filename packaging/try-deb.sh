@@ -1,7 +1,8 @@
 #!/bin/bash
 # Tries the Debian package as a new user of this machine would: installs it
 # with apt-get, starts it under Xvfb as an unprivileged user by its name and
-# from its menu entry, checks its window and title each time, then removes it.
+# from its menu entry, checks its window and title each time, then removes it
+# with dpkg -r and checks that nothing of it is left.
 # Needs root. Usage: packaging/try-deb.sh path/to/livorada_VERSION_ARCH.deb
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -39,10 +40,29 @@ fi
 package="$(realpath "$1")"
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -q "$package" >/dev/null
-trap 'apt-get remove -y -q livorada >/dev/null' EXIT
+trap 'dpkg -r livorada >/dev/null' EXIT
 desktop-file-validate /usr/share/applications/livorada.desktop
 dpkg -L livorada | grep -E '^/usr/(bin/livorada|lib/livorada/Livorada|share/applications/livorada.desktop)$'
+for file in /usr/share/doc/livorada/copyright /usr/share/doc/livorada/changelog.Debian.gz \
+            /usr/share/man/man1/livorada.1.gz /usr/share/metainfo/*livorada.metainfo.xml; do
+    [[ -f "$file" ]] && echo "$file"
+done
+installed="$(mktemp)"
+dpkg -L livorada >"$installed"
 "$root/tests/support/with-xvfb" bash "$root/packaging/try-deb.sh" --on-display
-apt-get remove -y -q livorada >/dev/null
+
+# Removed with dpkg -r, the package leaves none of its files and no record:
+# what is still there of its list is a folder other packages share.
+dpkg -r livorada >/dev/null
 trap - EXIT
-[[ ! -e /usr/lib/livorada && ! -e /usr/bin/livorada ]] && echo "removed again"
+left=0
+while IFS= read -r path; do
+    if [[ -e "$path" || -L "$path" ]] && ! { [[ -d "$path" ]] && dpkg -S "$path" >/dev/null 2>&1; }; then
+        echo "left behind: $path"
+        left=1
+    fi
+done <"$installed"
+rm -f "$installed"
+status="$(dpkg-query -W -f='${db:Status-Abbrev}' livorada 2>/dev/null | tr -d ' ' || true)"
+[[ -z "$status" || "$status" == un ]] || { echo "dpkg still has livorada as $status"; left=1; }
+(( left == 0 )) && echo "removed again, nothing left behind"

@@ -14,13 +14,14 @@ test_packages=(
     xvfb xauth xdotool openbox x11-utils x11-xkb-utils
     python3 util-linux qt6-gtk-platformtheme desktop-file-utils
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 fonts-dejavu-core
+    dpkg-dev file lintian appstream
 )
 bench_packages=(
     "${test_packages[@]}"
     libxcb-damage0-dev
 )
 package_packages=(
-    dpkg-dev file
+    dpkg-dev file lintian appstream desktop-file-utils debootstrap
 )
 
 wanted=("${build_packages[@]}")

@@ -15,6 +15,9 @@ int handOverMail(const MailMessage &message)
     static bool waiting = false;
     if (waiting)
         return 1;
+    // Nothing is started for an address too long to pass.
+    if (!canHandOver(message))
+        return 1;
 
     // xdg-email is the desktop's way to the mail program the reader chose.
     const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +22,13 @@ QString mailtoUri(const MailMessage &message)
     if (message.attachment)
         uri += QStringLiteral("&attach=") + encoded(*message.attachment);
     return uri;
+}
+
+bool canHandOver(const MailMessage &message)
+{
+    // The address is ASCII throughout, so its length is its size in bytes.
+    static const qsizetype longestArgument = 32 * sysconf(_SC_PAGESIZE) - 1;
+    return mailtoUri(message).size() <= longestArgument;
 }
 
 std::optional<QString> attachmentFor(const QString &storedPath)

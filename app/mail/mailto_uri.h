@@ -11,6 +11,11 @@
 // can read a separator, a quote, a backslash or a line break into it.
 QString mailtoUri(const MailMessage &message);
 
+// Whether the message's mailto: address can be handed over at all: it goes
+// to the mail program as one argument, and Linux takes none longer than 32
+// pages with its closing NUL (MAX_ARG_STRLEN, 128 KiB on 4 KiB pages).
+bool canHandOver(const MailMessage &message);
+
 // The attachment a stored path stands for: none when the path is empty once
 // blanks and control characters are trimmed off both ends, otherwise the
 // stored path exactly as it is.

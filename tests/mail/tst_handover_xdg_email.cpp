@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(MailMessage)
 
@@ -75,6 +76,10 @@ void HandOverXdgEmailTest::composerReceivesTheMessage_data()
     }
     QTest::newRow("everything in every field") << MailMessage{everything, everything, everything, everything};
     QTest::newRow("empty fields") << MailMessage{};
+    // Linux passes one argument of up to 32 pages with its closing NUL.
+    MailMessage longest{QStringLiteral("info@example.org"), QStringLiteral("Тема"), {}, std::nullopt};
+    longest.body = QString(32 * sysconf(_SC_PAGESIZE) - 1 - mailtoUri(longest).size(), u'x');
+    QTest::newRow("as long as one argument may be") << longest;
 }
 
 void HandOverXdgEmailTest::composerReceivesTheMessage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form1_fixture.h"
+#include "text_area_text.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -33,16 +34,27 @@ inline QString contentView(Form1Fixture &f)
     return shown.join(u' ');
 }
 
+// The text area's text as it holds it, its lines joined by LF: the lines
+// its paragraphs hold one below the other, and a long line that goes on in
+// further paragraphs in one piece again.
+inline QString memoText(Form1Fixture &f)
+{
+    const QTextDocument *document = f.c().get<QPlainTextEdit>("Memo1")->document();
+    QString text;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin() && !continuesLine(block))
+            text += u'\n';
+        text += block.text().replace(QChar::LineSeparator, u'\n');
+    }
+    return text;
+}
+
 // The text area's lines as it holds them (an empty area has none).
 inline QStringList memoLines(Form1Fixture &f)
 {
-    const QTextDocument *document = f.c().get<QPlainTextEdit>("Memo1")->document();
-    if (document->isEmpty())
+    if (f.c().get<QPlainTextEdit>("Memo1")->document()->isEmpty())
         return {};
-    QStringList lines;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        lines << block.text();
-    return lines;
+    return memoText(f).split(u'\n');
 }
 
 // The top of topic k's bar as the window has it.

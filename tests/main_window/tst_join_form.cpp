@@ -2,9 +2,13 @@
 // opening the reader's mail site, with the fields typed in by keyboard.
 #include "form1_fixture.h"
 #include "group_data.h"
+#include "mail/mailto_uri.h"
 #include "typing.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +18,9 @@ const QString FailedBox = QStringLiteral(
     "   - Вы отказалисть от оправки сообщения в почтовой программе;\r"
     "   - у Вас не настроена почтовая программа по умолчанию по протоколу IMAP.\r"
     "Попробуйте отправить предварительную заявку обычной почтой.");
+const QString TooLongBox = QStringLiteral(
+    "plain: Сообщение слишком длинное, чтобы передать его почтовой программе.\r"
+    "Сократите его или приложите текст файлом.");
 const QString Subject = QStringLiteral("Заявка на прием в группу 'Тарвелия'");
 const QString MailSiteOpened = QStringLiteral(
     "information: Заявка на открытие почтового сервера подана успешно!\r"
@@ -46,6 +53,25 @@ struct JoinFixture : Form1Fixture {
         return all;
     }
 };
+
+// A message text of `character` repeated, topped up with "x", whose mail
+// (with the line the form adds) has a mailto: address of exactly this length.
+QString messageTextFor(qsizetype addressLength, QChar character, const QString &line,
+                       const std::optional<QString> &attachment)
+{
+    const auto addressWith = [&](const QString &text) {
+        return mailtoUri({GroupAddress, Subject, text + "\r\n" + line, attachment}).size();
+    };
+    const qsizetype perCharacter = addressWith(character) - addressWith({});
+    const qsizetype missing = addressLength - addressWith({});
+    return QString(missing / perCharacter, character) + QString(missing % perCharacter, u'x');
+}
+
+// The longest argument Linux passes, without its closing NUL.
+qsizetype longestArgument()
+{
+    return 32 * sysconf(_SC_PAGESIZE) - 1;
+}
 
 QString openBox(const QString &address)
 {
@@ -228,6 +254,64 @@ private slots:
         f.fill("", "a@bcde", "");
         f.clickOn("SpeedButton7");
         QCOMPARE(f.services.log, QStringList({"mail: " + GroupAddress, box}));
+    }
+
+    // A message whose mailto: address is longer than one argument may be is
+    // not handed over: the reader is told so, and the form stays as it was.
+    // Up to that length it goes as usual.
+    void mailProgramLength_data()
+    {
+        QTest::addColumn<qsizetype>("addressLength");
+        QTest::addColumn<QChar>("character");
+        QTest::addColumn<std::optional<QString>>("attachment");
+        QTest::addColumn<bool>("handedOver");
+        const std::optional<QString> none;
+        const std::optional<QString> file = QStringLiteral("/home/anna/Документы/анкета.pdf");
+        QTest::newRow("Latin, longest") << longestArgument() << QChar(u'a') << none << true;
+        QTest::newRow("Latin, one over") << longestArgument() + 1 << QChar(u'a') << none << false;
+        QTest::newRow("Cyrillic, longest") << longestArgument() << QChar(u'ж') << none << true;
+        QTest::newRow("Cyrillic, one over") << longestArgument() + 1 << QChar(u'ж') << none << false;
+        QTest::newRow("with an attachment, longest") << longestArgument() << QChar(u'ж') << file << true;
+        QTest::newRow("with an attachment, one over") << longestArgument() + 1 << QChar(u'ж') << file << false;
+        QTest::newRow("twice as long") << 2 * longestArgument() << QChar(u'ж') << none << false;
+    }
+    void mailProgramLength()
+    {
+        QFETCH(qsizetype, addressLength);
+        QFETCH(QChar, character);
+        QFETCH(std::optional<QString>, attachment);
+        QFETCH(bool, handedOver);
+        JoinFixture f;
+        if (attachment)
+            f.attach(attachment);
+        f.fill("Анна", "anna@example.com", "Ольховка");
+        const QString line = QStringLiteral("Анна anna@example.com Ольховка");
+        const QString text = messageTextFor(addressLength, character, line, attachment);
+        QCOMPARE(mailtoUri({GroupAddress, Subject, text + "\r\n" + line, attachment}).size(), addressLength);
+        f.c().setCaption("Memo2", text);
+        auto *message = f.c().get<QPlainTextEdit>("Memo2");
+        message->moveCursor(QTextCursor::Start);
+        const QStringList before = f.captions();
+        const QString attachPath = f.state().AttachPath;
+        const int cursor = message->textCursor().position();
+        const int scrolled = message->verticalScrollBar()->value();
+        f.services.clear();
+
+        f.clickOn("SpeedButton7");
+        if (handedOver) {
+            QCOMPARE(f.services.log, QStringList({"mail: " + GroupAddress, SentBox}));
+            QCOMPARE(f.services.mails[0].body, text + "\r\n" + line);
+            QCOMPARE(f.services.mails[0].attachment, attachment);
+            QCOMPARE(f.c().caption("Memo2"), text + "\n" + line);
+        } else {
+            QCOMPARE(f.services.log, QStringList(TooLongBox));
+            QVERIFY(f.services.mails.isEmpty());
+            QCOMPARE(f.captions(), before);
+            QCOMPARE(f.state().AttachPath, attachPath);
+            QCOMPARE(message->textCursor().position(), cursor);
+            QCOMPARE(message->verticalScrollBar()->value(), scrolled);
+            QVERIFY(!message->document()->isUndoAvailable());
+        }
     }
 
     // The mail site route uses the address alone: the group's address on the

@@ -1,14 +1,21 @@
 // Reading a topic text: the two encodings, the three kinds of line end, and
-// what the reader sees when the file is missing, unreadable or odd.
+// what the reader sees when the file is missing, unreadable, odd, huge or of
+// very long lines.
 #include "form1_probes.h"
 #include "program_folder.h"
 #include "topic_text.h"
 
+#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QStringEncoder>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -93,9 +100,84 @@ bool makeBadFile(const ProgramFolder &folder, BadFile bad, const QByteArray &byt
     }
 }
 
+// Puts something at a topic file's path; false if that failed.
+using MakeFile = std::function<bool(const QString &path)>;
+
+MakeFile linkTo(const QString &target)
+{
+    return [target](const QString &path) { return QFile::remove(path) && QFile::link(target, path); };
+}
+
+MakeFile namedPipe()
+{
+    return [](const QString &path) { return QFile::remove(path) && mkfifo(QFile::encodeName(path), 0644) == 0; };
+}
+
+// A file of this size that holds no data: its bytes read as NULs.
+MakeFile sparse(qint64 size)
+{
+    return [size](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size);
+    };
+}
+
+MakeFile holding(const QByteArray &bytes)
+{
+    return [bytes](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+}
+
+// A socket listening at the path for as long as the test runs.
+MakeFile listeningSocket()
+{
+    return [](const QString &path) {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (!QFile::remove(path) || size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        return listener >= 0 && bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+               && listen(listener, 1) == 0;
+    };
+}
+
+QByteArray repeated(const QString &piece, qsizetype characters)
+{
+    QString text;
+    while (text.size() < characters)
+        text += piece;
+    text.truncate(characters);
+    return text.toUtf8();
+}
+
+// However long showing a text takes, less than this shows it does not hang.
+std::chrono::milliseconds patience()
+{
+    return std::chrono::seconds(20) * qMax(1, qEnvironmentVariableIntValue("LIVORADA_TIMEOUT_SCALE"));
+}
+
+// Whether a paragraph of the text area starts inside a character: in the
+// middle of one written as two code units, or at a combining mark.
+bool paragraphSplitsACharacter(Form1Fixture &f)
+{
+    const QTextDocument *document = f.c().get<QPlainTextEdit>("Memo1")->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (!text.isEmpty() && (text.front().isLowSurrogate() || text.front().isMark()))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(BadFile)
+Q_DECLARE_METATYPE(MakeFile)
 
 class TopicTextTest : public QObject {
     Q_OBJECT
@@ -137,7 +219,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        QCOMPARE(topicTextLines(bytes), lines);
+        QCOMPARE(topicTextContent(bytes), lines.join(u'\n'));
     }
 
     // Each bad topic file as the reader meets it, clicking the topic's caption:
@@ -208,6 +290,102 @@ private slots:
         QCOMPARE(contentView(f), QStringLiteral("text"));
         QCOMPARE(memoLines(f), QStringList(ProgramFolder::lineNaming(7)));
         QCOMPARE(f.services.reports.size(), reason.isEmpty() ? 0 : 1);
+    }
+
+    // What is not a regular file, or is larger than a topic text may be, is
+    // refused at once and never read: the reader gets the report, the area
+    // stays empty, and the next topic shows.
+    void refused_data()
+    {
+        QTest::addColumn<MakeFile>("make");
+        QTest::addColumn<QString>("reason");
+        const QString pipe = QStringLiteral("It is a named pipe, not a text file");
+        const QString device = QStringLiteral("It is a device, not a text file");
+        const QString tooLarge = QStringLiteral("It is larger than 16 MiB, too large to show");
+        QTest::newRow("named pipe") << namedPipe() << pipe;
+        QTest::newRow("link to a named pipe") << MakeFile([](const QString &path) {
+            return mkfifo(QFile::encodeName(path + ".pipe"), 0644) == 0 && linkTo(path + ".pipe")(path);
+        }) << pipe;
+        QTest::newRow("link to /dev/zero") << linkTo("/dev/zero") << device;
+        QTest::newRow("link to /dev/urandom") << linkTo("/dev/urandom") << device;
+        QTest::newRow("link to /dev/null") << linkTo("/dev/null") << device;
+        QTest::newRow("socket") << listeningSocket() << QStringLiteral("It is a socket, not a text file");
+        QTest::newRow("one byte over 16 MiB") << sparse(LargestTopicText + 1) << tooLarge;
+        QTest::newRow("200 MB") << sparse(200'000'000) << tooLarge;
+    }
+    void refused()
+    {
+        QFETCH(MakeFile, make);
+        QFETCH(QString, reason);
+        ProgramFolder folder;
+        QVERIFY(folder.writeAll());
+        QVERIFY(make(folder.topicPath(5)));
+        Form1Fixture f(folder.programFile());
+
+        f.clickOn("Label5");
+        QCOMPARE(f.services.reports,
+                 QStringList(QStringLiteral("Cannot open file \"%1\". %2").arg(folder.topicPath(5), reason)));
+        QCOMPARE(f.state().CurrentTopic, TopicNumber(5));
+        QVERIFY(f.c().isShown("Memo1"));
+        QVERIFY(memoLines(f).isEmpty());
+
+        f.clickOn("Label7");
+        QCOMPARE(contentView(f), QStringLiteral("text"));
+        QCOMPARE(memoLines(f), QStringList(ProgramFolder::lineNaming(7)));
+        QCOMPARE(f.services.reports.size(), 1);
+    }
+
+    // Any text up to the limit shows whatever its shape, character for
+    // character and in order, and the area goes on to draw it at its top
+    // and its end without hanging.
+    void shownWhole_data()
+    {
+        QTest::addColumn<MakeFile>("make");
+        QTest::addColumn<QString>("text");
+        const QString word = QStringLiteral("Ливорада ");
+        const QByteArray unbroken = repeated(QStringLiteral("Ливорада"), 2'000'000);
+        QTest::newRow("2,000,000 characters on one line, no blank") << holding(unbroken) << QString::fromUtf8(unbroken);
+        const QByteArray words = repeated(word, 2'000'000);
+        QTest::newRow("2,000,000 characters on one line of words") << holding(words) << QString::fromUtf8(words);
+        QTest::newRow("exactly 16 MiB") << sparse(LargestTopicText)
+                                        << QString(LargestTopicText, QChar::ReplacementCharacter);
+        QTest::newRow("16 MiB of line ends") << holding(QByteArray(LargestTopicText, '\n'))
+                                             << QString(LargestTopicText - 1, u'\n');
+        // Pieces of a long line start neither inside a character written as
+        // two code units nor at a combining mark.
+        const QString emoji = QStringLiteral("a") + QString::fromUtf8(repeated(QStringLiteral("😀"), 30'001));
+        const QString accents = QStringLiteral("a") + QString::fromUtf8(repeated(QStringLiteral("е\u0301"), 30'001));
+        const QString around = QStringLiteral("Первая строка\n%1\n\n%2\nПоследняя строка").arg(emoji, accents);
+        QTest::newRow("long lines among short ones") << holding(around.toUtf8()) << around;
+        QString manyLines;
+        for (int line = 1; manyLines.size() < 8'000'000; ++line)
+            manyLines += QStringLiteral("Строка %1%2\n").arg(line).arg(QString(line % 300, u'ж'));
+        manyLines.chop(1);
+        QTest::newRow("lines of every length up to 300") << holding(manyLines.toUtf8()) << manyLines;
+    }
+    void shownWhole()
+    {
+        QFETCH(MakeFile, make);
+        QFETCH(QString, text);
+        ProgramFolder folder;
+        QVERIFY(folder.writeAll());
+        QVERIFY(make(folder.topicPath(5)));
+        Form1Fixture f(folder.programFile());
+        auto *memo = f.c().get<QPlainTextEdit>("Memo1");
+
+        QElapsedTimer clock;
+        clock.start();
+        f.clickOn("Label5");
+        memo->repaint();
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+        memo->repaint();
+        QVERIFY2(clock.elapsed() < patience().count(), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+
+        QVERIFY(f.services.reports.isEmpty());
+        QCOMPARE(contentView(f), QStringLiteral("text"));
+        const QString shown = memoText(f);
+        QVERIFY2(shown == text, qPrintable(QStringLiteral("%1 characters shown of %2").arg(shown.size()).arg(text.size())));
+        QVERIFY(!paragraphSplitsACharacter(f));
     }
 };
 

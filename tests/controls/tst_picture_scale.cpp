@@ -1,0 +1,166 @@
+// Pictures at the screen's device pixel ratio: at 1 the stated bitmap, pixel
+// for pixel; at 2 its @2x bitmap, drawn at twice the size, never the 1x one
+// scaled up. Registered twice: on a plain screen and with QT_SCALE_FACTOR=2.
+#include "bitmap_file.h"
+#include "flat_button_control.h"
+#include "picture_control.h"
+#include "picture_store.h"
+
+#include <QApplication>
+#include <QResource>
+#include <QTest>
+
+namespace {
+
+QImage bitmap(const QString &resource)
+{
+    const QResource file(resource);
+    return BitmapFile::decode(file.data(), file.size());
+}
+
+// The device pixels alone, whatever ratio the image is marked with.
+QImage pixels(QImage image)
+{
+    image = image.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// What the screen shows of a widget, in device pixels.
+QImage onScreen(QWidget &widget)
+{
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget))
+        return {};
+    return pixels(widget.grab().toImage());
+}
+
+// The ratio this run's screen is expected to have.
+qreal expectedRatio()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2") ? 2 : 1;
+}
+
+}  // namespace
+
+class PictureScaleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void variantNames_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("bitmap") << ":/assets/background.bmp" << ":/assets/background@2x.bmp";
+        QTest::newRow("dot in a folder") << ":/a.b/photo" << ":/a.b/photo@2x";
+    }
+    void variantNames()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QString, variant);
+        QCOMPARE(PictureStore::doubleSizeVariant(resource), variant);
+    }
+
+    // Every picture has its @2x variant of exactly twice its size.
+    void everyPictureHasItsVariant()
+    {
+        for (const char *name : {"background", "bar_orange", "exit_lit", "contacts_rest", "topic1_aims", "backdrop",
+                                 "photo", "mail", "sender_backdrop", "history_backdrop", "history_picture"}) {
+            const QString resource = QStringLiteral(":/assets/%1.bmp").arg(QLatin1String(name));
+            const QImage twice = bitmap(PictureStore::doubleSizeVariant(resource));
+            QVERIFY2(!twice.isNull(), name);
+            QCOMPARE(twice.size(), 2 * bitmap(resource).size());
+            QCOMPARE(PictureStore::size(resource), bitmap(resource).size());
+        }
+    }
+
+    void storeChoosesByRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("doubleSize");
+        QTest::newRow("100%") << 1.0 << false;
+        QTest::newRow("150%") << 1.5 << false;
+        QTest::newRow("200%") << 2.0 << true;
+        QTest::newRow("300%") << 3.0 << true;
+    }
+    void storeChoosesByRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, doubleSize);
+        const QString resource = QStringLiteral(":/assets/photo.bmp");
+        const QPixmap picture = PictureStore::pixmap(resource, ratio);
+        const QString file = doubleSize ? PictureStore::doubleSizeVariant(resource) : resource;
+        QCOMPARE(pixels(picture.toImage()), bitmap(file));
+        QCOMPARE(picture.devicePixelRatio(), doubleSize ? 2.0 : 1.0);
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(bitmap(resource).size()));
+    }
+
+    // A picture without a variant stays itself at any ratio.
+    void withoutVariant()
+    {
+        const QString icon = QStringLiteral(":/assets/icons/livorada_32.png");
+        const QPixmap picture = PictureStore::pixmap(icon, 2);
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QCOMPARE(picture.devicePixelRatio(), 1.0);
+    }
+
+    void pictureOnScreen_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<bool>("curved");  // false: whole-pixel fills, the same as the 1x made larger
+        QTest::newRow("background") << ":/assets/background.bmp" << false;
+        QTest::newRow("aims poster") << ":/assets/topic1_aims.bmp" << true;
+        QTest::newRow("history picture") << ":/assets/history_picture.bmp" << true;
+        QTest::newRow("lit contacts icon") << ":/assets/contacts_lit.bmp" << true;
+    }
+    void pictureOnScreen()
+    {
+        QFETCH(QString, resource);
+        QFETCH(bool, curved);
+        PictureControl control(nullptr, resource);
+        control.resize(control.sizeHint());
+        const QImage shown = onScreen(control);
+        QCOMPARE(control.devicePixelRatioF(), expectedRatio());
+        QCOMPARE(control.size(), bitmap(resource).size());
+        const QImage single = bitmap(resource);
+        if (expectedRatio() == 1) {
+            QCOMPARE(shown, single);
+            return;
+        }
+        const QImage twice = bitmap(PictureStore::doubleSizeVariant(resource));
+        QCOMPARE(shown, twice);
+        if (!curved)
+            return;
+        // and not the stated bitmap made larger
+        QVERIFY(shown != single.scaled(twice.size()));
+        QVERIFY(shown != single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+
+    // A button's glyph too: where it is not see-through, its pixels are the
+    // bitmap's for the screen.
+    void buttonGlyphOnScreen()
+    {
+        const QString resource = QStringLiteral(":/assets/mail.bmp");
+        FlatButtonControl button(nullptr);
+        button.setGlyph(resource);
+        // No caption: the glyph and the space after it, 28 pixels, are centred.
+        button.resize(40, 30);
+        const QImage shown = onScreen(button);
+        const int ratio = int(expectedRatio());
+        QCOMPARE(button.devicePixelRatioF(), expectedRatio());
+        const QImage glyph = bitmap(ratio == 2 ? PictureStore::doubleSizeVariant(resource) : resource);
+        const QPoint at = ratio * QPoint(6, 3);
+        const QRgb seeThrough = glyph.pixel(0, glyph.height() - 1);
+        int compared = 0;
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                if (glyph.pixel(x, y) != seeThrough) {
+                    QCOMPARE(shown.pixel(at + QPoint(x, y)), glyph.pixel(x, y));
+                    ++compared;
+                }
+        QVERIFY(compared > 100 * ratio * ratio);
+    }
+};
+
+QTEST_MAIN(PictureScaleTest)
+#include "tst_picture_scale.moc"
