@@ -95,7 +95,7 @@ private slots:
         const QString folder = fileNameFromBytes(base + '/' + folders.join('/') + '/');
         const TopicText read = readTopicText(folder + "text/about us.txt");
         QVERIFY2(read.read, qPrintable(read.failure));
-        QCOMPARE(read.lines, QStringList{"Добро"});
+        QCOMPARE(read.text, QStringLiteral("Добро"));
 
         // A missing file is named as the reader can read it.
         const TopicText missing = readTopicText(folder + "text/none.txt");
