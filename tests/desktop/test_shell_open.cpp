@@ -2,6 +2,7 @@
 // has a process of its own: LIVORADA_TEST_DESKTOP picks it.
 
 #include "desktop/qt_desktop_services.h"
+#include "file_names.h"
 #include "recording_desktop.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +127,25 @@ private Q_SLOTS:
         QVERIFY2(took < promptMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
         QCOMPARE(newLaunches(*desktop_, RecordingDesktop::WordProcessor, before),
                  QList<QStringList>{{path}});
+    }
+
+    // A folder named on Windows: its name is no UTF-8, and the word
+    // processor gets the file's path byte for byte.
+    void documentInFolderNamedInWindows1251()
+    {
+        const QByteArray folder = QFile::encodeName(documents_.path()) + "/\xc4\xee\xea\xf3\xec\xe5\xed\xf2\xfb";
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+        const QString path = fileNameFromBytes(folder + "/\xc0\xed\xea\xe5\xf2\xe0.docx");
+        const int file = ::open(fileNameBytes(path).constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(file >= 0);
+        const QByteArray content("PK\x03\x04 a document");
+        QVERIFY(::write(file, content.constData(), size_t(content.size())) == content.size());
+        ::close(file);
+        const int before = desktop_->received(RecordingDesktop::WordProcessor).size();
+
+        QtDesktopServices services(applicationTitle);
+        QVERIFY(services.shellOpen(path, 0) > 32);
+        QCOMPARE(newLaunches(*desktop_, RecordingDesktop::WordProcessor, before), QList<QStringList>{{path}});
     }
 
     void missingDocumentIsRefusedAndStartsNothing_data()

@@ -173,12 +173,13 @@ private slots:
         QTest::qWait(500);  // a copy that runs would show by now
         saveScreenshot(QStringLiteral("01-copies-started-at-once-%1").arg(round));
 
-        // The boxes lie one upon another: answer the top one until none is left.
-        for (int answered = 0; answered < copies - 1; ++answered) {
+        // The boxes lie one upon another, and a click answers the one on top,
+        // whichever it is: answer until none is left.
+        for (int left = copies - 1; left > 0; --left) {
             const std::optional<QString> box = waitForWindow(QStringLiteral("Error"));
             QVERIFY(box);
             answerBox(*box);
-            QVERIFY(waitUntil([&] { return !windowExists(*box); }));
+            QVERIFY(waitUntil([&] { return findWindows(QStringLiteral("Error")).size() < left; }));
         }
         for (const size_t i : refused)
             QCOMPARE(gated.exitCode(i), 0);

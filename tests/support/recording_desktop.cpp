@@ -1,5 +1,7 @@
 #include "recording_desktop.h"
 
+#include "file_names.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QRegularExpression>
@@ -154,8 +156,9 @@ QList<QStringList> RecordingDesktop::received(Handler handler) const
         QFile file(records.filePath(name));
         file.open(QIODevice::ReadOnly);
         QStringList args;
+        // Kept as the program keeps file names, so that any bytes compare exactly.
         for (const QByteArray &arg : file.readAll().split('\0'))
-            args << QString::fromUtf8(arg);
+            args << fileNameFromBytes(arg);
         args.removeLast();  // after the last NUL
         launches << args;
     }
