@@ -10,8 +10,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
+#include <QGuiApplication>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -43,6 +45,30 @@ std::optional<QString> windowOfSize(qint64 pid, QSize size)
     }
     return std::nullopt;
 }
+
+// A top-level window with no title at all, as some programs make.
+class UntitledWindow {
+public:
+    UntitledWindow()
+    {
+        const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        connection_ = x11->connection();
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));  // made
+    }
+    ~UntitledWindow()
+    {
+        xcb_destroy_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+
+private:
+    xcb_connection_t *connection_ = nullptr;
+    xcb_window_t window_ = 0;
+};
 
 // What each of the processes shows: "main" for its main window, else the
 // title of a visible window of its own, if any.
@@ -173,11 +199,15 @@ private slots:
         QTest::qWait(500);  // a copy that runs would show by now
         saveScreenshot(QStringLiteral("01-copies-started-at-once-%1").arg(round));
 
-        // The boxes lie one upon another, and a click answers the one on top,
-        // whichever it is: answer until none is left.
+        // The boxes lie one upon another, and the main window may lie above
+        // them all: each is brought to the top before it is answered.
         for (int left = copies - 1; left > 0; --left) {
             const std::optional<QString> box = waitForWindow(QStringLiteral("Error"));
             QVERIFY(box);
+            if (qEnvironmentVariableIsSet("LIVORADA_WM"))
+                xdotool({"windowactivate", "--sync", *box});
+            else
+                xdotool({"windowraise", *box});
             answerBox(*box);
             QVERIFY(waitUntil([&] { return findWindows(QStringLiteral("Error")).size() < left; }));
         }
@@ -195,9 +225,7 @@ private slots:
     {
         // ".Livorada" has no title, and so is no copy of anything: it starts
         // beside untitled windows and beside a running Livorada.
-        QWindow untitled;
-        untitled.create();
-        QGuiApplication::sync();
+        const UntitledWindow untitled;
         ProgramSession running(desktop.environment());
         QVERIFY(running.start());
         QTemporaryDir dir;
