@@ -63,9 +63,7 @@ void TForm1::applyKeyboardRound()
 {
     QWidget *previous = menu_;
     for (const QString &name : keyboardRound_) {
-        QWidget *next = findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-        if (!next)
-            next = controls_->builtWidget(name);
+        QWidget *next = roundStop(name);
         if (!next)
             continue;
         setTabOrder(previous, next);
@@ -77,6 +75,14 @@ void TForm1::applyKeyboardRound()
         if (auto *stop = qobject_cast<FocusStop *>(child))
             stop->raise();
     }
+}
+
+// A stop of the round: a control of the layout once built, or a stop of the keyboard's own.
+QWidget *TForm1::roundStop(const QString &name) const
+{
+    if (controls_->names().contains(name))
+        return controls_->builtWidget(name);
+    return findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
 }
 
 bool TForm1::focusNextPrevChild(bool next)
@@ -96,7 +102,7 @@ bool TForm1::passFocusFromHidden(QWidget *from)
 {
     QList<QWidget *> fields;
     for (const QString &name : keyboardRound_) {
-        QWidget *control = controls_->builtWidget(name);
+        QWidget *control = roundStop(name);
         if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
             fields << control;
     }

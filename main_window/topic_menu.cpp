@@ -132,8 +132,11 @@ void TopicMenu::focusInEvent(QFocusEvent *event)
     }
     update();
     QWidget::focusInEvent(event);
-    // A screen reader hears the topic the menu stands on, not the bare list.
-    announceFocus();
+    // A screen reader hears the topic the menu stands on after the list itself.
+    QMetaObject::invokeMethod(this, [this] {
+        if (hasFocus())
+            announceFocus();
+    }, Qt::QueuedConnection);
 }
 
 void TopicMenu::focusOutEvent(QFocusEvent *event)

@@ -51,6 +51,7 @@ private:
     void setUpKeyboard();
     void applyKeyboardRound();
     bool passFocusFromHidden(QWidget *from);
+    QWidget *roundStop(const QString &name) const;
 
     // Header icons.
     void Image2MouseMove();  // light the exit icon
