@@ -204,13 +204,17 @@ void FormControls::build(int row) const
     // A screen reader announces a control by the name given, else by its
     // label (a field's hint is then its description), else by its hint, else
     // by its caption.
+    // A button is named by its caption; its hint describes it.
     QString labelText;
     if (!spec.label.isEmpty()) {
         auto *label = qobject_cast<QLabel *>(builtRow(spec.label).control);
         label->setBuddy(control);
         labelText = label->text();
-        control->setAccessibleDescription(hint.trimmed());
+    } else if (spec.kind == ControlKind::FlatButton) {
+        labelText = spec.caption;
     }
+    if (!labelText.isEmpty())
+        control->setAccessibleDescription(hint.trimmed());
     const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken
                             : !labelText.isEmpty() ? labelText
                             : !hint.isEmpty()      ? hint

@@ -5,7 +5,7 @@ as a screen reader would, for the whole-program tests.
 Usage:
   atspi_probe.py focused PID          the focused control: "role<TAB>name"
   atspi_probe.py text PID NAME        the whole text of the shown control named NAME
-  atspi_probe.py window PID TITLE     every shown control of the window titled
+  atspi_probe.py window PID TITLE     every shown control of the windows titled
                                       TITLE: "role<TAB>name<TAB>text"
   atspi_probe.py list PID NAME        the items of the list named NAME:
                                       "name<TAB>selected" (1 or 0)
@@ -86,12 +86,13 @@ def text(app, name):
 
 
 def window(app, title):
+    found = 1
     for top in children(app):
         if top is not None and top.get_name() == title and has_state(top, Atspi.StateType.SHOWING):
+            found = 0
             for node in shown_nodes(top):
                 print(f"{node.get_role_name()}\t{one_line(node.get_name())}\t{one_line(text_of(node))}")
-            return 0
-    return 1
+    return found
 
 
 def list_items(app, name):
