@@ -6,6 +6,7 @@
 #include "topic_menu.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -94,11 +95,8 @@ bool TForm1::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
-// A text field that hides with the focus (its topic gave way to another)
-// hands it on to the next text field on show, as it would with no keyboard
-// round: never to the menu, an icon or a button, which would then show the
-// focus to a reader who never touched the keyboard.
-bool TForm1::passFocusFromHidden(QWidget *from)
+// The text fields of the round, in its order.
+QList<QWidget *> TForm1::textFields() const
 {
     QList<QWidget *> fields;
     for (const QString &name : keyboardRound_) {
@@ -106,6 +104,16 @@ bool TForm1::passFocusFromHidden(QWidget *from)
         if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
             fields << control;
     }
+    return fields;
+}
+
+// A text field that hides with the focus (its topic gave way to another)
+// hands it on to the next text field on show, as it would with no keyboard
+// round: never to the menu, an icon or a button, which would then show the
+// focus to a reader who never touched the keyboard.
+bool TForm1::passFocusFromHidden(QWidget *from)
+{
+    const QList<QWidget *> fields = textFields();
     const qsizetype at = fields.indexOf(from);
     for (qsizetype step = 1; step < fields.size(); ++step) {
         QWidget *field = fields[(at + step) % fields.size()];
@@ -115,6 +123,22 @@ bool TForm1::passFocusFromHidden(QWidget *from)
         }
     }
     return false;
+}
+
+// The window coming to the front with no control focused gives the focus to
+// the first text field on show, if any, so that typing goes there; the
+// keyboard's own stops are reached by Tab alone.
+void TForm1::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        return;
+    for (QWidget *field : textFields()) {
+        if (field->isVisibleTo(this)) {
+            field->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
 }
 
 // Up, Down, Home and End in the menu: the hover bar goes there and shows,

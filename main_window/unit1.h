@@ -43,6 +43,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void FormCreate(const QString &programFile);
@@ -52,6 +53,7 @@ private:
     void applyKeyboardRound();
     bool passFocusFromHidden(QWidget *from);
     QWidget *roundStop(const QString &name) const;
+    QList<QWidget *> textFields() const;
 
     // Header icons.
     void Image2MouseMove();  // light the exit icon

@@ -309,6 +309,33 @@ private slots:
         }
     }
 
+    // A text field that hides with the focus hands it to the next text field
+    // on show, or keeps it: never hands it to the menu, an icon or a button.
+    void focusLeavesHiddenFieldAsBefore_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("name field, then a text") << QStringList{"click Label12", "click Edit1", "click Label3"} << "Memo1";
+        QTest::newRow("text area, then the join form") << QStringList{"click Label3", "click Memo1", "click Label12"}
+                                                       << "Memo1";
+        QTest::newRow("text area, then the contacts") << QStringList{"click Label3", "click Memo1", "move Image6", "click Image7"}
+                                                      << "Memo1";
+        QTest::newRow("message field, then the picture") << QStringList{"click Label12", "click Memo2", "click Label1"}
+                                                         << "Memo2";
+    }
+    void focusLeavesHiddenFieldAsBefore()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, focused);
+        Form1Fixture f;
+        activate(f.form1.get());
+        f.c().buildAll();
+        for (const QString &step : steps)
+            mouseStep(f, step);
+        QWidget *now = QApplication::focusWidget();
+        QCOMPARE(now ? now->objectName() : QStringLiteral("nothing"), focused);
+    }
+
     // The menu is a list of the twelve topics for a screen reader: named by
     // their titles, the one on display selected, the one pointed at focused.
     void menuIsAnAccessibleList()
