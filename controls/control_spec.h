@@ -63,6 +63,7 @@ struct ControlSpec {
     bool shown = true;
     int tabOrder = -1;
     ScrollBars scrollBars = ScrollBars::None;
-    QString spoken = {};   // what a screen reader calls it; by default its hint, else its caption
+    QString spoken = {};   // what a screen reader calls it; by default its label's caption, its hint, or its caption
+    QString label = {};    // a field's label (an earlier row), which names it
     QStringList items = {};  // a radio group's items, top to bottom
 };

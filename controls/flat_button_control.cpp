@@ -1,9 +1,11 @@
 #include "flat_button_control.h"
 
+#include "focus_frame.h"
 #include "picture_store.h"
 
 #include <QBitmap>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -15,7 +17,8 @@ constexpr int Edge = 2;     // the raised or sunken frame and a pixel of air
 FlatButtonControl::FlatButtonControl(QWidget *parent) : QToolButton(parent)
 {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click does not take the focus from a field.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -80,4 +83,17 @@ void FlatButtonControl::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(QRect(left, shift, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      text());
+    if (hasFocus()) {
+        painter.setClipping(false);
+        drawFocusFrame(painter, rect());
+    }
+}
+
+void FlatButtonControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);  // Space presses and releases
 }

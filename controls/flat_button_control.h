@@ -5,7 +5,9 @@
 // A flat button: no frame until the pointer is over it (a raised edge then,
 // a sunken one while pressed), its picture and caption centred together as
 // one block, the picture left of the caption. A caption longer than the
-// button is cut at the edge, never shortened with an ellipsis.
+// button is cut at the edge, never shortened with an ellipsis. Tab reaches
+// it; Enter, Return and Space press it; the focus frame shows while it has
+// the focus.
 class FlatButtonControl : public QToolButton {
     Q_OBJECT
 
@@ -19,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int blockWidth() const;

@@ -5,6 +5,7 @@
 #include "label_control.h"
 #include "panel_control.h"
 #include "picture_control.h"
+#include "picture_store.h"
 #include "radio_group_control.h"
 
 #include <QAbstractScrollArea>
@@ -200,9 +201,24 @@ void FormControls::build(int row) const
     // text now, loading its font. A label is always sized to its caption.
     if (spec.kind == ControlKind::Label || (spec.kind != ControlKind::RadioGroup && !spec.caption.isEmpty()))
         applyCaption(control, spec.caption);
-    // A screen reader announces a control by the name given, else by its hint,
-    // else by its caption.
-    const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken : !hint.isEmpty() ? hint : spec.caption).trimmed();
+    // A screen reader announces a control by the name given, else by its
+    // label (a field's hint is then its description), else by its hint, else
+    // by its caption.
+    // A button is named by its caption; its hint describes it.
+    QString labelText;
+    if (!spec.label.isEmpty()) {
+        auto *label = qobject_cast<QLabel *>(builtRow(spec.label).control);
+        label->setBuddy(control);
+        labelText = label->text();
+    } else if (spec.kind == ControlKind::FlatButton) {
+        labelText = spec.caption;
+    }
+    if (!labelText.isEmpty())
+        control->setAccessibleDescription(hint.trimmed());
+    const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken
+                            : !labelText.isEmpty() ? labelText
+                            : !hint.isEmpty()      ? hint
+                                                   : spec.caption).trimmed();
     if (!spoken.isEmpty())
         control->setAccessibleName(spoken);
 
@@ -275,6 +291,23 @@ void FormControls::applyTabOrder() const
 QWidget *FormControls::widget(const QString &name) const
 {
     return builtRow(name).control;
+}
+
+QWidget *FormControls::builtWidget(const QString &name) const
+{
+    return rows_[rowOf(name)].control;
+}
+
+QRect FormControls::place(const QString &name) const
+{
+    const Row &row = rows_[rowOf(name)];
+    if (row.control)
+        return row.control->geometry();
+    const Geometry &place = row.spec.place;
+    QSize size(place.width, place.height);
+    if (row.spec.kind == ControlKind::Picture && (size.width() < 0 || size.height() < 0))
+        size = PictureStore::size(row.spec.picture);
+    return QRect(QPoint(place.left, place.top), size);
 }
 
 bool FormControls::reactsToPointer(const QString &name) const

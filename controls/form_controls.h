@@ -4,6 +4,7 @@
 #include "control_spec.h"
 
 #include <QHash>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +35,13 @@ public:
     void buildAll();
 
     QWidget *widget(const QString &name) const;
+    // The control if it has been built, else nullptr (nothing is built for it).
+    QWidget *builtWidget(const QString &name) const;
+    // The control's place in its parent, its size as it will be built (a
+    // picture's is its bitmap's); nothing is built for it.
+    QRect place(const QString &name) const;
+    // The control's row as given, with what has been asked of it since.
+    const ControlSpec &spec(const QString &name) const { return rows_[rowOf(name)].spec; }
     // Every control's name, in the table's order.
     const QStringList &names() const { return names_; }
     // True for a control that does something when the pointer moves over,

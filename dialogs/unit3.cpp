@@ -18,7 +18,7 @@ const ControlSpec Form3Layout[] = {
      .font = tnrBold(19, Colour::Navy)},
     {.name = "Label2", .kind = Label, .place = {56, 106}, .caption = "Ваш Email", .font = tnrBold(19, Colour::Blue)},
     {.name = "Edit1", .kind = Edit, .place = {152, 104, 193, 29}, .font = tnr(19, Colour::Navy), .pointer = Pointer::IBeam,
-     .hint = " Поле обязательного ввода Вашего Email ", .tabOrder = 0},
+     .hint = " Поле обязательного ввода Вашего Email ", .tabOrder = 0, .label = "Label2"},
     {.name = "SpeedButton1", .kind = FlatButton, .place = {360, 102, 121, 30}, .caption = "Отправить",
      .picture = ":/assets/mail.bmp", .font = tnrBold(16, Colour::Blue), .pointer = Pointer::Hand},
     {.name = "Label6", .kind = Label, .place = {480, 40}, .shown = false},

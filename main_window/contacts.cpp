@@ -2,6 +2,7 @@
 
 #include "desktop_services.h"
 #include "group_data.h"
+#include "topic_menu.h"
 
 // The contacts view over the backdrop: three persons, each with an e-mail and
 // a site button. It is no topic: the bars hide while it is up.
@@ -16,6 +17,7 @@ void TForm1::ShowContacts()
     controls_->show("Panel1");
     controls_->hide("Panel2");
     controls_->setCaption("Label13", QString::fromUtf8(ContactsTitle));
+    menu_->sync();
 }
 
 void TForm1::ContactMailClick(int contact)

@@ -157,13 +157,13 @@ std::vector<ControlSpec> form1Layout()
         {.name = "Label22", .kind = Label, .place = {212, 48}, .parent = "Panel2", .caption = "*",
          .font = tnr(32, Colour::Red)},
         {.name = "Edit1", .kind = Edit, .place = {240, 16, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
-         .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 0},
+         .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 0, .label = "Label18"},
         {.name = "Edit2", .kind = Edit, .place = {240, 48, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
-         .pointer = Pointer::IBeam, .hint = " Обязательно к заполненияю", .tabOrder = 1},
+         .pointer = Pointer::IBeam, .hint = " Обязательно к заполненияю", .tabOrder = 1, .label = "Label19"},
         {.name = "Edit3", .kind = Edit, .place = {240, 80, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
-         .pointer = Pointer::IBeam, .hint = " Не обязательно  ", .tabOrder = 2},
+         .pointer = Pointer::IBeam, .hint = " Не обязательно  ", .tabOrder = 2, .label = "Label20"},
         {.name = "Memo2", .kind = Memo, .place = {16, 128, 588, 105}, .parent = "Panel2", .font = tnr(13),
-         .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 3},
+         .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 3, .label = "Label21"},
 
         // The contacts.
         {.name = "Panel1", .kind = Panel, .place = at(FormPanel), .pointer = Pointer::Cross, .shown = false,

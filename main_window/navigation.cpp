@@ -3,6 +3,7 @@
 #include "desktop_services.h"
 #include "group_data.h"
 #include "text_area_text.h"
+#include "topic_menu.h"
 #include "topic_text.h"
 
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@ void TForm1::MenuBarMouseMove(TopicNumber topic)
     moveBar("Image9", topic);
     controls_->show("Image9");
     state_.HoverTopic = topic;
+    menu_->sync();
 }
 
 void TForm1::MenuCaptionMouseMove(TopicNumber topic)
@@ -29,6 +31,7 @@ void TForm1::MenuCaptionMouseMove(TopicNumber topic)
     moveBar("Image9", topic);
     state_.HoverTopic = topic;
     ShowHoverTitle();
+    menu_->sync();
 }
 
 void TForm1::Image9MouseMove()
@@ -40,6 +43,7 @@ void TForm1::Image9Click()
 {
     if (ShowTopic(false))
         controls_->show("Image10");
+    menu_->sync();
 }
 
 void TForm1::Image10MouseMove()

@@ -37,9 +37,13 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
     controls_ = std::make_unique<FormControls>(this, form1Layout());
     bindEvents();
     FormCreate(programFile);
+    setUpKeyboard();
     // What shows later (the lit icons, the text area, the join form, the
     // contacts) is built once the window is up.
-    afterFirstFrame(*this, [this] { controls_->buildAll(); });
+    afterFirstFrame(*this, [this] {
+        controls_->buildAll();
+        applyKeyboardRound();
+    });
 }
 
 TForm1::~TForm1() = default;

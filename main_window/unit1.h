@@ -9,6 +9,7 @@
 
 class DesktopServices;
 class TForm2;
+class TopicMenu;
 class TForm3;
 class TForm4;
 
@@ -40,10 +41,19 @@ public:
     bool SendByMapi(const QString &Recipient, const QString &Subject, const QString &Body,
                     const QString &AttachPath);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     void FormCreate(const QString &programFile);
     bool InstanceCheck();
     void bindEvents();
+    void setUpKeyboard();
+    void applyKeyboardRound();
+    bool passFocusFromHidden(QWidget *from);
+    QWidget *roundStop(const QString &name) const;
+    QList<QWidget *> textFields() const;
 
     // Header icons.
     void Image2MouseMove();  // light the exit icon
@@ -60,6 +70,7 @@ private:
     void Image9Click();
     void Image10MouseMove();
     void Image10Click();
+    void MenuKeyPoint(TopicNumber topic);
     void moveBar(const QString &bar, TopicNumber topic);
     bool showTopicText(TopicNumber topic);
 
@@ -79,6 +90,8 @@ private:
     QString applicationTitle_;
     std::unique_ptr<FormControls> controls_;
     Unit1State state_;
+    TopicMenu *menu_ = nullptr;
+    QStringList keyboardRound_;  // after the menu, in Tab's order
     TForm2 *form2_ = nullptr;
     TForm3 *form3_ = nullptr;
     TForm4 *form4_ = nullptr;

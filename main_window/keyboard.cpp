@@ -1,0 +1,150 @@
+#include "unit1.h"
+
+#include "focus_stop.h"
+#include "form1_layout.h"
+#include "group_data.h"
+#include "topic_menu.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+// The main window by keyboard: Tab goes round the menu, the chooser's
+// button, the header icons and whatever the content area shows. The mouse
+// works the window exactly as without these: they let the pointer through
+// and draw nothing until the keyboard brings the focus to them.
+
+namespace {
+
+// A header icon as the keyboard reaches it: its lit picture, whose click is
+// the icon's action and whose hint names it.
+struct HeaderIconKey {
+    const char *name;
+    const char *litPicture;
+    void (TForm1::*action)();
+};
+
+}  // namespace
+
+void TForm1::setUpKeyboard()
+{
+    menu_ = new TopicMenu(this,
+                          {.hoverTopic = [this] { return state_.HoverTopic; },
+                           .currentTopic = [this] { return state_.CurrentTopic; },
+                           .selectionShown = [this] { return controls_->isShown("Image10"); }},
+                          {.pointAt = [this](TopicNumber topic) { MenuKeyPoint(topic); },
+                           .choose = [this] { Image9Click(); }});
+    const HeaderIconKey icons[] = {
+        {"ContactsIcon", "Image7", &TForm1::ShowContacts},
+        {"HistoryIcon", "Image23", &TForm1::Image23Click},
+        {"ExitIcon", "Image3", &TForm1::Image3Click},
+    };
+    for (const HeaderIconKey &icon : icons) {
+        auto *stop = new FocusStop(this, QString::fromLatin1(icon.name), controls_->place(icon.litPicture),
+                                   controls_->spec(icon.litPicture).hint.trimmed());
+        connect(stop, &QAbstractButton::clicked, this, [this, action = icon.action] { (this->*action)(); });
+        keyboardRound_ << stop->objectName();
+    }
+    keyboardRound_.prepend(QStringLiteral("SpeedButton14"));
+    keyboardRound_ << QStringLiteral("Memo1");
+    for (const char *joinFormControl : {"Edit1", "Edit2", "Edit3", "Memo2", "SpeedButton8", "SpeedButton7", "SpeedButton10"})
+        keyboardRound_ << QString::fromLatin1(joinFormControl);
+    for (int contact = 0; contact < ContactCount; ++contact)
+        keyboardRound_ << contactMailButton(contact) << contactSiteButton(contact);
+    applyKeyboardRound();
+    // At start the window itself holds the focus, so nothing shows it until
+    // the first Tab brings it to the menu.
+    setFocus(Qt::OtherFocusReason);
+}
+
+// The round in its order, over the controls there are so far; the ones built
+// later join it at the next Tab.
+void TForm1::applyKeyboardRound()
+{
+    QWidget *previous = menu_;
+    for (const QString &name : keyboardRound_) {
+        QWidget *next = roundStop(name);
+        if (!next)
+            continue;
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    // Drawn over every control, though they draw nothing until focused.
+    menu_->raise();
+    for (QObject *child : children()) {
+        if (auto *stop = qobject_cast<FocusStop *>(child))
+            stop->raise();
+    }
+}
+
+// A stop of the round: a control of the layout once built, or a stop of the keyboard's own.
+QWidget *TForm1::roundStop(const QString &name) const
+{
+    if (controls_->names().contains(name))
+        return controls_->builtWidget(name);
+    return findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    applyKeyboardRound();
+    QWidget *from = QApplication::focusWidget();
+    if (from && !from->isVisibleTo(this))
+        return passFocusFromHidden(from);
+    return QWidget::focusNextPrevChild(next);
+}
+
+// The text fields of the round, in its order.
+QList<QWidget *> TForm1::textFields() const
+{
+    QList<QWidget *> fields;
+    for (const QString &name : keyboardRound_) {
+        QWidget *control = roundStop(name);
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
+            fields << control;
+    }
+    return fields;
+}
+
+// A text field that hides with the focus (its topic gave way to another)
+// hands it on to the next text field on show, as it would with no keyboard
+// round: never to the menu, an icon or a button, which would then show the
+// focus to a reader who never touched the keyboard.
+bool TForm1::passFocusFromHidden(QWidget *from)
+{
+    const QList<QWidget *> fields = textFields();
+    const qsizetype at = fields.indexOf(from);
+    for (qsizetype step = 1; step < fields.size(); ++step) {
+        QWidget *field = fields[(at + step) % fields.size()];
+        if (field->isVisibleTo(this)) {
+            field->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window coming to the front with no control focused gives the focus to
+// the first text field on show, if any, so that typing goes there; the
+// keyboard's own stops are reached by Tab alone.
+void TForm1::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        return;
+    for (QWidget *field : textFields()) {
+        if (field->isVisibleTo(this)) {
+            field->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+// Up, Down, Home and End in the menu: the hover bar goes there and shows,
+// and the heading previews the title, as with the pointer over the caption.
+void TForm1::MenuKeyPoint(TopicNumber topic)
+{
+    MenuBarMouseMove(topic);
+    ShowHoverTitle();
+}

@@ -1,0 +1,124 @@
+#include "topic_menu_accessible.h"
+
+#include "topic_menu.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+#include <array>
+
+namespace {
+
+// One topic of the list. It has no object of its own; the menu widget holds
+// the place and the state.
+class TopicItemAccessible : public QAccessibleInterface {
+public:
+    TopicItemAccessible(TopicMenu *menu, TopicNumber topic) : menu_(menu), topic_(topic) {}
+
+    bool isValid() const override { return !menu_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return menu_ ? menu_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(menu_.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? TopicTable::title(topic_) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!menu_)
+            return {};
+        const QRect bar = TopicMenu::barRect(topic_);
+        return QRect(menu_->mapToGlobal(bar.topLeft()), bar.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!menu_)
+            return state;
+        const TopicMenu::Model &model = menu_->model();
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = model.selectionShown() && model.currentTopic() == topic_;
+        state.focused = menu_->hasFocus() && model.hoverTopic() == topic_;
+        state.invisible = !menu_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<TopicMenu> menu_;
+    TopicNumber topic_;
+};
+
+constexpr int TopicCount = TopicTable::Last - TopicTable::First + 1;
+
+class TopicMenuAccessible : public QAccessibleWidget {
+public:
+    explicit TopicMenuAccessible(TopicMenu *menu) : QAccessibleWidget(menu, QAccessible::List) {}
+    ~TopicMenuAccessible() override
+    {
+        for (QAccessible::Id id : items_) {
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return TopicCount; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= TopicCount)
+            return nullptr;
+        if (!items_[index])
+            items_[index] = QAccessible::registerAccessibleInterface(
+                new TopicItemAccessible(menu(), TopicNumber(TopicTable::First + index)));
+        return QAccessible::accessibleInterface(items_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *item) const override
+    {
+        for (int i = 0; i < TopicCount; ++i) {
+            if (child(i) == item)
+                return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < TopicCount; ++i) {
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        }
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return menu()->hasFocus() ? child(menu()->model().hoverTopic() - TopicTable::First) : nullptr;
+    }
+
+private:
+    TopicMenu *menu() const { return static_cast<TopicMenu *>(widget()); }
+
+    mutable std::array<QAccessible::Id, TopicCount> items_{};
+};
+
+QAccessibleInterface *topicMenuFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TopicMenu") && object && object->isWidgetType())
+        return new TopicMenuAccessible(static_cast<TopicMenu *>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installTopicMenuAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(topicMenuFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
