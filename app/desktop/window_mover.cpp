@@ -45,12 +45,14 @@ protected:
                 finish();
                 return false;
             }
+            if (stage_ == Stage::HandedOver)
+                return false;
             const QPoint pointer = mouse->globalPosition().toPoint();
-            if (stage_ == Stage::Waiting && (pointer - pressedAt_).manhattanLength() >= dragDistance())
-                begin(pointer);
-            else if (stage_ == Stage::Following)
+            if (stage_ == Stage::Following)
                 window_->move(pointer - offset_);
-            return stage_ != Stage::HandedOver;
+            else if ((pointer - pressedAt_).manhattanLength() >= dragDistance())
+                begin(pointer);
+            return true;
         }
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent *>(event)->button() != button_)
