@@ -42,7 +42,10 @@ protected:
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (!(mouse->buttons() & button_)) {
+                const bool wasHandedOver = stage_ == Stage::HandedOver;
                 finish();
+                if (wasHandedOver)
+                    letGoOfPress(mouse->globalPosition().toPoint());
                 return false;
             }
             if (stage_ == Stage::HandedOver)
@@ -95,6 +98,17 @@ private:
         }
         stage_ = Stage::Following;
         window_->grabMouse();
+    }
+
+    // The window manager took the button's release: the window hears of it
+    // here, or it would hand every later move to the control pressed.
+    void letGoOfPress(QPoint pointer)
+    {
+        if (!window_ || !window_->windowHandle())
+            return;
+        QMouseEvent release(QEvent::MouseButtonRelease, window_->mapFromGlobal(pointer), pointer, button_,
+                            Qt::NoButton, QGuiApplication::keyboardModifiers());
+        QCoreApplication::sendEvent(window_->windowHandle(), &release);
     }
 
     void finish()
