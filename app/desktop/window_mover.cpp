@@ -36,8 +36,8 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        // Each mouse event passes here twice (for the window, then the widget);
-        // moving to an absolute place makes that harmless.
+        // Each mouse event passes here for the window, then (unless taken
+        // there) for the widget; moving to an absolute place makes that harmless.
         switch (event->type()) {
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
