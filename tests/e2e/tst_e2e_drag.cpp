@@ -169,7 +169,13 @@ private slots:
         program->moveTo(Background);
         program->press(button);
         program->moveToScreen(start + Delta / 2);
-        const bool started = waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta / 2; }, 5000);
+        bool started = waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta / 2; }, 5000);
+        // The program puts the window where the pointer has taken it so far as
+        // it hands the move over; from then on only the window manager moves it.
+        const QPoint nudge(2, 1);
+        program->moveToScreen(start + Delta / 2 + nudge);
+        started = started
+            && waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta / 2 + nudge; }, 5000);
         const qint64 pid = program->process().processId();
         ::kill(pid, SIGSTOP);
         program->moveToScreen(start + Delta);
