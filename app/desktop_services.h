@@ -50,7 +50,8 @@ public:
     virtual QList<TopLevelWindow> topLevelWindows() = 0;
 
     // Moves the window with the pointer while the button that went down (at
-    // pressedAt on the screen) stays held.
+    // pressedAt on the screen) stays held, once the pointer has gone past the
+    // desktop's drag distance: a press and release in place moves nothing.
     virtual void moveWindow(QWidget *window, Qt::MouseButton button, QPoint pressedAt) = 0;
 
     // Shows a secondary window modally and returns when it is closed.

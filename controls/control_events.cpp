@@ -3,7 +3,23 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QWidget>
+
+namespace {
+
+// What a press still does to the control it moves the window from: a field
+// takes the keyboard, and a text area puts its text cursor where the left
+// button went down (selecting nothing), as any text field does.
+void takePress(QWidget *control, const QMouseEvent &press)
+{
+    if (control->focusPolicy() & Qt::ClickFocus)
+        control->setFocus(Qt::MouseFocusReason);
+    if (auto *text = qobject_cast<QPlainTextEdit *>(control); text && press.button() == Qt::LeftButton)
+        text->setTextCursor(text->cursorForPosition(text->viewport()->mapFromGlobal(press.globalPosition().toPoint())));
+}
+
+}  // namespace
 
 ControlEvents::ControlEvents(QWidget *owner, QWidget *target)
     : QObject(owner), owner_(owner), target_(target)
@@ -48,8 +64,7 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (onMouseDown_) {
-            if (owner_->focusPolicy() & Qt::ClickFocus)
-                owner_->setFocus(Qt::MouseFocusReason);
+            takePress(owner_, *mouse);
             onMouseDown_(mouse->button(), mouse->globalPosition().toPoint());
             return true;  // the press moved the window; the control does nothing else with it
         }

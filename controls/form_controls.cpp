@@ -3,6 +3,7 @@
 #include "control_events.h"
 #include "flat_button_control.h"
 #include "label_control.h"
+#include "memo_control.h"
 #include "panel_control.h"
 #include "picture_control.h"
 #include "picture_store.h"
@@ -66,14 +67,8 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
     }
     case ControlKind::Edit:
         return new QLineEdit(parent);
-    case ControlKind::Memo: {
-        auto *memo = new QPlainTextEdit(parent);
-        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setVerticalScrollBarPolicy(spec.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
-                                                                                 : Qt::ScrollBarAlwaysOff);
-        return memo;
-    }
+    case ControlKind::Memo:
+        return new MemoControl(parent, spec.scrollBars == ScrollBars::Vertical);
     case ControlKind::Panel:
         return new PanelControl(parent);
     case ControlKind::RadioGroup: {
@@ -191,8 +186,12 @@ void FormControls::build(int row) const
     r.control = control;
 
     applyFont(control, spec.font);
-    if (spec.pointer != Pointer::Inherit)
+    if (spec.pointer != Pointer::Inherit) {
         control->setCursor(cursorShape(spec.pointer));
+        // A text area shows its own pointer (an I-beam) over its text otherwise.
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
+            area->viewport()->setCursor(cursorShape(spec.pointer));
+    }
     const QString &hint = spec.hint;
     if (!hint.isEmpty())
         control->setToolTip(hint);

@@ -1,29 +1,33 @@
 #include "window_mover.h"
 
+#include "x11_window_manager_move.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
-// Keeps a window at the same offset from the pointer until the button goes up.
+// One press of a drag surface, from the press until the button goes up.
 // Should that release be lost, the next press, or a move without the button,
-// ends it as well.
-class PointerFollower : public QObject {
+// ends it as well. While the button is held the pointer's moves are the move's
+// alone: the controls under the pointer do not see them.
+class PointerMove : public QObject {
 public:
-    PointerFollower(QWidget *window, Qt::MouseButton button, QPoint pressedAt)
-        : QObject(window), window_(window), button_(button), offset_(pressedAt - window->pos())
+    PointerMove(QWidget *window, Qt::MouseButton button, QPoint pressedAt)
+        : QObject(window), window_(window), button_(button), pressedAt_(pressedAt),
+          offset_(pressedAt - window->pos())
     {
         if (current_)
             current_->finish();
         current_ = this;
-        window->grabMouse();
         qApp->installEventFilter(this);
     }
 
-    ~PointerFollower() override
+    ~PointerMove() override
     {
         if (current_ == this)
             current_ = nullptr;
@@ -32,32 +36,81 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        // Each mouse event passes here twice (for the window, then the widget);
-        // moving to an absolute place makes that harmless.
+        // Each mouse event passes here for the window, then (unless taken
+        // there) for the widget; moving to an absolute place makes that harmless.
         switch (event->type()) {
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->buttons() & button_)
-                window_->move(mouse->globalPosition().toPoint() - offset_);
-            else
+            if (!(mouse->buttons() & button_)) {
+                const bool wasHandedOver = stage_ == Stage::HandedOver;
                 finish();
-            break;
+                if (wasHandedOver)
+                    letGoOfPress(mouse->globalPosition().toPoint());
+                return false;
+            }
+            if (stage_ == Stage::HandedOver)
+                return false;
+            const QPoint pointer = mouse->globalPosition().toPoint();
+            if (stage_ == Stage::Following)
+                window_->move(pointer - offset_);
+            else if ((pointer - pressedAt_).manhattanLength() >= dragDistance())
+                begin(pointer);
+            return true;
         }
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == button_)
-                finish();
-            break;
+            if (static_cast<QMouseEvent *>(event)->button() != button_)
+                return false;
+            // Up before the window manager took the pointer: it would wait
+            // for a release that has already come.
+            if (stage_ == Stage::HandedOver && window_ && window_->windowHandle())
+                cancelWindowManagerMove(window_->windowHandle());
+            finish();
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             finish();
-            break;
+            return false;
         default:
-            break;
+            return false;
         }
-        return false;
     }
 
 private:
+    enum class Stage { Waiting, Following, HandedOver };
+
+    static int dragDistance() { return QGuiApplication::styleHints()->startDragDistance(); }
+
+    void begin(QPoint pointer)
+    {
+        if (!window_) {
+            finish();
+            return;
+        }
+        // Where the pointer has taken the window so far.
+        window_->move(pointer - offset_);
+        QWindow *handle = window_->windowHandle();
+        if (handle && windowManagerMoves()) {
+            if (handMoveToWindowManager(handle, button_) == HandOver::ButtonIsUp)
+                finish();
+            else
+                stage_ = Stage::HandedOver;
+            return;
+        }
+        stage_ = Stage::Following;
+        window_->grabMouse();
+    }
+
+    // The window manager took the button's release: the window hears of it
+    // here, or it would hand every later move to the control pressed.
+    void letGoOfPress(QPoint pointer)
+    {
+        if (!window_ || !window_->windowHandle())
+            return;
+        QMouseEvent release(QEvent::MouseButtonRelease, window_->mapFromGlobal(pointer), pointer, button_,
+                            Qt::NoButton, QGuiApplication::keyboardModifiers());
+        QCoreApplication::sendEvent(window_->windowHandle(), &release);
+    }
+
     void finish()
     {
         if (finished_)
@@ -71,10 +124,12 @@ private:
         deleteLater();
     }
 
-    static inline PointerFollower *current_ = nullptr;
+    static inline PointerMove *current_ = nullptr;
     QPointer<QWidget> window_;
     const Qt::MouseButton button_;
+    const QPoint pressedAt_;
     const QPoint offset_;
+    Stage stage_ = Stage::Waiting;
     bool finished_ = false;
 };
 
@@ -84,8 +139,5 @@ void moveWithPointer(QWidget *window, Qt::MouseButton button, QPoint pressedAt)
 {
     if (!window)
         return;
-    window = window->window();
-    if (button == Qt::LeftButton && window->windowHandle() && window->windowHandle()->startSystemMove())
-        return;
-    new PointerFollower(window, button, pressedAt);
+    new PointerMove(window->window(), button, pressedAt);
 }

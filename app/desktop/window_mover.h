@@ -6,9 +6,11 @@
 class QWidget;
 
 // Moves window's top-level window with the pointer while button, which has just
-// gone down at pressedAt on the screen, stays held. The left button asks the
-// window manager to do the move; otherwise (or without a window manager) the
-// window follows the pointer itself, keeping the offset it had at the press
-// (not where the pointer is by the time the press is handled). Returns at
-// once in both cases.
+// gone down at pressedAt on the screen, stays held. Nothing moves until the
+// pointer has gone past the desktop's drag distance with the button held, so a
+// press and release in place (a tap, a quick click) leaves no move running.
+// The window keeps the offset the pointer had at the press (not where the
+// pointer is by the time the press is handled). Where a window manager takes
+// moves, it does this one with that button; otherwise the window follows the
+// pointer itself. Returns at once.
 void moveWithPointer(QWidget *window, Qt::MouseButton button, QPoint pressedAt);

@@ -1,6 +1,7 @@
 #include "x11_window_list.h"
 
 #include "window_title.h"
+#include "x11_requests.h"
 
 #include <QGuiApplication>
 #include <QSet>
@@ -15,36 +16,14 @@
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+using x11::Reply;
+using x11::internAtom;
+using x11::takeProperty;
 
 // Enough for any title cut to its first characters, even in four-byte UTF-8.
 constexpr uint32_t titleLongs = 1024;
 // More clients than any desktop has.
 constexpr uint32_t clientListLongs = 65536;
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-// A property's reply, or nothing when the window is gone or lacks the property.
-// Errors are taken here so that they do not reach Qt's event handling.
-Reply<xcb_get_property_reply_t> takeProperty(xcb_connection_t *connection,
-                                             xcb_get_property_cookie_t cookie)
-{
-    xcb_generic_error_t *error = nullptr;
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, &error));
-    std::free(error);
-    if (!reply || reply->type == XCB_ATOM_NONE)
-        return nullptr;
-    return reply;
-}
 
 QByteArray bytesOf(const xcb_get_property_reply_t *reply)
 {
@@ -115,13 +94,12 @@ std::vector<xcb_window_t> windowsInOrder(xcb_connection_t *connection, xcb_windo
 
 QList<TopLevelWindow> listTopLevelWindows()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11::connection();
     if (!connection)
         return {};
 
     const xcb_setup_t *setup = xcb_get_setup(connection);
-    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    const xcb_window_t root = x11::rootWindow(connection);
     const xcb_atom_t clientList = internAtom(connection, "_NET_CLIENT_LIST");
     const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
     const xcb_atom_t netWmPid = internAtom(connection, "_NET_WM_PID");

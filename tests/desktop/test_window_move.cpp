@@ -1,8 +1,10 @@
 // Moving a frameless window with the pointer on a real X server, the pointer
 // driven by xdotool. Without a window manager the window follows the pointer
-// itself; with one (LIVORADA_TEST_WM), the left button has it do the move. A
-// window manager tells the window where it went only once the move is over,
-// so the place during the move is asked of the X server.
+// itself; with one (LIVORADA_TEST_WM), it has the window manager do the move,
+// whichever button it is. A window manager tells the window where it went
+// only once the move is over, so the place during the move is asked of the X
+// server. A press and release in place moves nothing and leaves the pointer
+// and the keyboard free.
 
 #include "desktop/qt_desktop_services.h"
 
@@ -81,6 +83,25 @@ bool near(const QPoint &a, const QPoint &b, int slack)
     return std::abs(a.x() - b.x()) <= slack && std::abs(a.y() - b.y()) <= slack;
 }
 
+// Whether another client could take the pointer and the keyboard now, as it
+// cannot while a window manager is in a move.
+bool nothingGrabbed()
+{
+    xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    auto *pointer = xcb_grab_pointer_reply(
+        other, xcb_grab_pointer(other, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
+                                XCB_CURRENT_TIME), nullptr);
+    auto *keyboard = xcb_grab_keyboard_reply(
+        other, xcb_grab_keyboard(other, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+    const bool free = pointer && pointer->status == XCB_GRAB_STATUS_SUCCESS && keyboard
+                      && keyboard->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(pointer);
+    std::free(keyboard);
+    xcb_disconnect(other);  // lets go of whatever it took
+    return free;
+}
+
 QString pointerTo(const QPoint &point)
 {
     return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
@@ -101,10 +122,13 @@ private Q_SLOTS:
 
         QTest::newRow("right button") << 3 << int(Qt::RightButton) << false << false;
         QTest::newRow("left button") << 1 << int(Qt::LeftButton) << false << false;
+        QTest::newRow("middle button") << 2 << int(Qt::MiddleButton) << false << false;
         QTest::newRow("right button, release lost, another press")
             << 3 << int(Qt::RightButton) << true << false;
         QTest::newRow("right button, press handled when the pointer has moved on")
             << 3 << int(Qt::RightButton) << false << true;
+        QTest::newRow("left button, press handled when the pointer has moved on")
+            << 1 << int(Qt::LeftButton) << false << true;
     }
     void windowFollowsWhileTheButtonIsHeld()
     {
@@ -112,6 +136,11 @@ private Q_SLOTS:
         QFETCH(int, button);
         QFETCH(bool, endedByAnotherPress);
         QFETCH(bool, pressHandledLate);
+
+        // The window manager holds a window back a little at other windows' edges.
+        const bool windowManagerMoves = qEnvironmentVariableIsSet("LIVORADA_TEST_WM");
+        if (endedByAnotherPress && windowManagerMoves)
+            QSKIP("during its move the window manager has the pointer, and the other press, to itself");
 
         QtDesktopServices desktop(applicationTitle);
         DragArea window(desktop, Qt::MouseButton(button));
@@ -131,9 +160,6 @@ private Q_SLOTS:
             QCOMPARE(pointerTo(grip + QPoint(30, 20)), QString());
         QTRY_COMPARE(window.presses, 1);
 
-        // The window manager holds a window back a little at other windows' edges.
-        const bool windowManagerMoves =
-            qEnvironmentVariableIsSet("LIVORADA_TEST_WM") && button == Qt::LeftButton;
         const int slack = windowManagerMoves ? 20 : 0;
         const QPoint moved(100, 50);
         QCOMPARE(pointerTo(grip + moved), QString());
@@ -161,6 +187,51 @@ private Q_SLOTS:
         QTRY_COMPARE(window.lastPointer, after);
         QCOMPARE(placeOnScreen(window), dragged);
         QTRY_COMPARE(window.pos(), dragged);
+    }
+
+    // A tap (press and release with no motion, or less than the drag
+    // distance) moves nothing, and nothing goes on holding the pointer or
+    // the keyboard: the window sees the pointer's next moves and stays put.
+    void tapMovesNothing_data()
+    {
+        QTest::addColumn<int>("xButton");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("nudge");  // where the pointer goes while the button is down
+        for (const auto &[name, xButton, button] :
+             {std::tuple{"left", 1, Qt::LeftButton}, {"right", 3, Qt::RightButton}, {"middle", 2, Qt::MiddleButton}}) {
+            QTest::addRow("%s button, in place", name) << xButton << int(button) << QPoint();
+            QTest::addRow("%s button, within the drag distance", name)
+                << xButton << int(button) << QPoint(QApplication::startDragDistance() / 2, 1);
+        }
+    }
+    void tapMovesNothing()
+    {
+        QFETCH(int, xButton);
+        QFETCH(int, button);
+        QFETCH(QPoint, nudge);
+
+        QtDesktopServices desktop(applicationTitle);
+        DragArea window(desktop, Qt::MouseButton(button));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.pos(), QPoint(200, 200));
+        const QPoint start = placeOnScreen(window);
+
+        const QPoint grip = window.pos() + QPoint(60, 60);
+        QCOMPARE(pointerTo(grip), QString());
+        QTRY_COMPARE(window.lastPointer, grip);
+        QCOMPARE(xdotool({"mousedown", QString::number(xButton)}), QString());
+        if (!nudge.isNull())
+            QCOMPARE(pointerTo(grip + nudge), QString());
+        QCOMPARE(xdotool({"mouseup", QString::number(xButton)}), QString());
+        QTRY_COMPARE(window.presses, 1);
+
+        for (const QPoint &away : {QPoint(100, 50), QPoint(150, 90)}) {
+            QCOMPARE(pointerTo(grip + away), QString());
+            QTRY_COMPARE(window.lastPointer, grip + away);
+        }
+        QCOMPARE(placeOnScreen(window), start);
+        QVERIFY2(nothingGrabbed(), "the pointer or the keyboard is still held");
     }
 
     void cleanup()

@@ -1,6 +1,8 @@
 // Moving the borderless main window with the real pointer: a press on any of
 // its surfaces, with the left or the right button, takes the window along
-// until the release; a press on a control does not; and no one resizes it.
+// until the release once the pointer moves; a press and release in place
+// leaves no move running; a press on a control does not move it; and no one
+// resizes it.
 #include "main_window_helpers.h"
 #include "program_session.h"
 #include "recording_desktop.h"
@@ -119,25 +121,68 @@ private slots:
         QCOMPARE(findWindows(QStringLiteral("Livorada")), QStringList{program->mainWindow()});
     }
 
-    // Under a window manager the left button hands the move over to it: the
-    // window goes on following the pointer while the program itself is stopped.
-    void leftButtonMoveIsTheWindowManagers()
+    // A tap on a surface (press and release, no motion) moves nothing, and
+    // leaves nothing holding the pointer: the window stays where it was as
+    // the pointer moves on, and the program sees the pointer again.
+    void tapLeavesNoMoveRunning_data()
     {
+        addColumns();
+        addRows({{"background", View::Picture, Background},
+                 {"text area", View::Text, TextArea},
+                 {"message field", View::JoinForm, MessageField}},
+                {1, 3});
+    }
+    void tapLeavesNoMoveRunning()
+    {
+        QFETCH(View, view);
+        QFETCH(QPoint, point);
+        QFETCH(int, button);
+        QVERIFY(show(view));
+        const QPoint before = at();
+        program->moveTo(point);
+        program->press(button);
+        program->release(button);
+        program->moveToScreen(before + point + Delta);
+        program->moveToScreen(before + point + 2 * Delta);
+        const bool responds = roundTrip(*program);
+        program->saveScreenshot("05-after-tap-" + fileName(QTest::currentDataTag()));
+        QVERIFY2(responds, "the program does not get the pointer");
+        QCOMPARE(at(), before);
+    }
+
+    // Under a window manager the move is handed over to it, whichever button
+    // went down: the window goes on following the pointer while the program
+    // itself is stopped.
+    void moveIsTheWindowManagers_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("left button") << 1;
+        QTest::newRow("right button") << 3;
+    }
+    void moveIsTheWindowManagers()
+    {
+        QFETCH(int, button);
         if (!windows::withWindowManager())
             QSKIP("without a window manager the program moves its window itself");
         const QPoint before = program->mainGeometry().topLeft();
         const QPoint start = before + Background;
         program->moveTo(Background);
-        program->press(1);
+        program->press(button);
         program->moveToScreen(start + Delta / 2);
-        const bool started = waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta / 2; }, 5000);
+        bool started = waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta / 2; }, 5000);
+        // The program puts the window where the pointer has taken it so far as
+        // it hands the move over; from then on only the window manager moves it.
+        const QPoint nudge(2, 1);
+        program->moveToScreen(start + Delta / 2 + nudge);
+        started = started
+            && waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta / 2 + nudge; }, 5000);
         const qint64 pid = program->process().processId();
         ::kill(pid, SIGSTOP);
         program->moveToScreen(start + Delta);
         const bool followed = started
             && waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta; }, 5000);
-        program->saveScreenshot("04-moved-while-stopped");
-        program->release(1);
+        program->saveScreenshot("04-moved-while-stopped-" + fileName(QTest::currentDataTag()));
+        program->release(button);
         ::kill(pid, SIGCONT);
         QVERIFY(started);
         QVERIFY(followed);

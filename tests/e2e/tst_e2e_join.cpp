@@ -25,6 +25,9 @@ const QRect RegionField(240, 80, 364, 27);
 const QRect AttachButton(16, 244, 177, 33);
 const QRect MailProgramButton(200, 244, 154, 33);
 const QRect MailSiteButton(360, 244, 244, 33);
+// The message field below its greeting line, where a click puts the text
+// cursor at the end of the text.
+const QPoint BelowTheGreeting(300, 218);
 // The buttons right of the attach button (which the pointer lights).
 const QRect SendButtons(PanelOrigin + QPoint(200, 240), QSize(404, 41));
 
@@ -111,6 +114,35 @@ private slots:
         QVERIFY(closeBox(*box));
         QVERIFY(mainWindowResponds(*program));
         QCOMPARE(desktop->received(RecordingDesktop::MailComposer).size(), 1);
+    }
+
+    // A click into the message field, as into any text field, puts the text
+    // cursor there (below the greeting: at its end), and the keys typed then
+    // go there, whatever the window manager.
+    void clickInMessageFieldTypesThere()
+    {
+        QVERIFY(startProgram(desktop->environment()));
+        QVERIFY(openForm());
+        const QString name = QStringLiteral("Ольга Белова");
+        const QString region = QStringLiteral("Заречье");
+        const QString message = QStringLiteral("Могу помочь с музеем.");
+        fill(name, ValidAddress, region, QString());
+        const QPoint before = program->mainGeometry().topLeft();
+        program->click(PanelOrigin + BelowTheGreeting);
+        program->key("Return");
+        program->type(message);
+        program->saveScreenshot("05-typed-after-click");
+        QCOMPARE(program->mainGeometry().topLeft(), before);
+
+        program->click(onPanel(MailProgramButton));
+        QVERIFY(desktop->waitForLaunches(RecordingDesktop::MailComposer, 1));
+        const QList<QStringList> launches = desktop->received(RecordingDesktop::MailComposer);
+        QCOMPARE(launches.size(), 1);
+        const DecodedMailto mail = decodeMailto(launches.first().value(0));
+        QCOMPARE(mail.value("body"), expectedBody(message, name, ValidAddress, region));
+        const std::optional<QString> box = waitForBox(QStringLiteral("Livorada"), *program);
+        QVERIFY(box);
+        QVERIFY(closeBox(*box));
     }
 
     // Whatever is typed into the name, region and message arrives in the

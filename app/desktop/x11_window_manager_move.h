@@ -1,0 +1,26 @@
+#pragma once
+
+#include <Qt>
+
+class QWindow;
+
+// Window moves done by the window manager, through the _NET_WM_MOVERESIZE
+// message of the freedesktop window manager hints.
+
+// Whether a window manager runs that takes such moves: it announces itself on
+// the root window and lists _NET_WM_MOVERESIZE in _NET_SUPPORTED. False when
+// the program does not run on X11.
+bool windowManagerMoves();
+
+enum class HandOver {
+    Done,          // the window manager moves the window until the button goes up
+    ButtonIsUp,    // the button went up before the move could be handed over
+};
+
+// Lets go of the pointer and asks the window manager to move the window with
+// it, from where the pointer is now, while the button stays held.
+HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button);
+
+// Asks the window manager to give up a move it was handed but has not seen
+// the button go up for (the button went up before it took the pointer).
+void cancelWindowManagerMove(QWindow *window);
