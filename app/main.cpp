@@ -6,6 +6,7 @@
 #include "font_warm_up.h"
 #include "livorada_application.h"
 #include "program_icon.h"
+#include "qt_translation.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     LivoradaApplication application(argc, argv, fonts);
+    installQtRussianTranslation();
     const QString programFile = QCoreApplication::applicationFilePath();
     const QString title = applicationTitle(programFile);
     QtDesktopServices services(title);
@@ -45,6 +47,8 @@ int main(int argc, char *argv[])
     TForm3 form3(services);
     TForm4 form4(services);
     form1.setSecondaryWindows(&form2, &form3, &form4);
+    // A box from the main window's start (another copy is open) has no owner.
+    services.setMainWindow(&form1);
 
     form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());
     form1.show();

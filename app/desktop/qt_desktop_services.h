@@ -10,6 +10,10 @@ public:
     // The application title captions the plain boxes and the error reports.
     explicit QtDesktopServices(QString applicationTitle);
 
+    // The window every box, secondary window and file picker belongs to from
+    // now on; until then a box belongs to no window.
+    void setMainWindow(QWidget *window);
+
     // The show mode is advisory and not passed on: GIO has no such notion.
     int shellOpen(const QString &target, int showMode) override;
 
@@ -36,4 +40,5 @@ public:
 
 private:
     QString applicationTitle_;
+    QWidget *mainWindow_ = nullptr;
 };
