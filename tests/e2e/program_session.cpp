@@ -99,6 +99,16 @@ QString windowTitle(const QString &window)
     return xdotool({"getwindowname", window});
 }
 
+QString ownerOf(const QString &window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", window, "WM_TRANSIENT_FOR"});
+    xprop.waitForFinished(5000);
+    static const QRegularExpression id(QStringLiteral("window id # (0x[0-9a-fA-F]+)"));
+    const QRegularExpressionMatch m = id.match(QString::fromUtf8(xprop.readAllStandardOutput()));
+    return m.hasMatch() ? QString::number(m.captured(1).toULongLong(nullptr, 16)) : QString();
+}
+
 QPoint pointerPosition()
 {
     QPoint at;

@@ -60,6 +60,8 @@ std::optional<QString> waitForWindowOf(const QProcess &process, const QString &t
 bool waitForNoWindow(const QString &titlePattern, int timeoutMs = 10000);
 QRect windowGeometry(const QString &window);  // the window's own area on the screen, without a frame
 QString windowTitle(const QString &window);
+// The window its WM_TRANSIENT_FOR names, as an id like xdotool's; empty for none.
+QString ownerOf(const QString &window);
 bool windowExists(const QString &window);
 
 // The real pointer: where it is on the screen, and moving it there.

@@ -166,6 +166,8 @@ private slots:
         clickIn(chooser, OpenButton);
         const std::optional<QString> box = waitForWindow(QStringLiteral("Error"));
         QVERIFY(box);
+        QCOMPARE(ownerOf(chooser), program->mainWindow());
+        QCOMPARE(ownerOf(*box), program->mainWindow());
         program->saveScreenshot("02-no-choice-error");
         // The box's text, in the desktop's font, somewhere on the box.
         const QImage boxPicture = program->screen();
@@ -240,6 +242,7 @@ private slots:
         program->click(Icons[HistoryIcon].hover);
         const std::optional<QString> history = waitForWindow(HistoryTitle);
         QVERIFY(history);
+        QCOMPARE(ownerOf(*history), program->mainWindow());
         QCOMPARE(windowTitle(*history), HistoryTitle);
         QCOMPARE(windowGeometry(*history).size(), HistorySize);
         QCOMPARE(windows::outerGeometry(*history).topLeft(), HistoryPlace);
