@@ -14,7 +14,7 @@ test_packages=(
     xvfb xauth xdotool openbox x11-utils x11-xkb-utils
     python3 util-linux qt6-gtk-platformtheme desktop-file-utils
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    dbus-x11 xfwm4 weston
+    dbus-x11 xfwm4 weston xwayland
 )
 bench_packages=(
     "${test_packages[@]}"

@@ -116,6 +116,8 @@ private Q_SLOTS:
     void boxSitsInTheMiddleOfTheScreen()
     {
         QFETCH(QString, call);
+        if (qEnvironmentVariable("LIVORADA_TEST_WM") == QLatin1String("weston"))
+            QSKIP("weston's shell places an owned window itself and keeps none of the place asked for");
 
         QtDesktopServices desktop(applicationTitle);
         BoxWatcher watcher;

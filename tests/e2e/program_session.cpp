@@ -6,10 +6,65 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace {
+
+// Under a nested desktop (weston) the real pointer and keyboard, and the
+// picture the reader sees, are those of the outer X server, where the inner
+// screen's corner lies at the offset given.
+QString pointerDisplay()
+{
+    return qEnvironmentVariable("LIVORADA_POINTER_DISPLAY");
+}
+
+QPoint screenOffset()
+{
+    const QStringList xy = qEnvironmentVariable("LIVORADA_SCREEN_OFFSET").split(u',');
+    return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+}
+
+bool drivesPointerOrKeyboard(const QStringList &arguments)
+{
+    static const QStringList commands{"mousemove", "click", "mousedown", "mouseup", "getmouselocation",
+                                      "key",       "keydown", "keyup",   "type"};
+    return !arguments.isEmpty() && commands.contains(arguments.first());
+}
+
+// The outer server's whole screen, read with a connection of its own.
+QImage outerScreen(const QString &display)
+{
+    const QByteArray name = display.toLocal8Bit();
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> connection(
+        xcb_connect(name.constData(), nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return {};
+    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
+    const std::unique_ptr<xcb_get_image_reply_t, void (*)(void *)> image(
+        xcb_get_image_reply(connection.get(),
+                            xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, 0, 0,
+                                          root->width_in_pixels, root->height_in_pixels, ~0u),
+                            nullptr),
+        free);
+    if (!image || image->depth != 24)
+        return {};
+    const QImage view(xcb_get_image_data(image.get()), root->width_in_pixels, root->height_in_pixels,
+                      QImage::Format_RGB32);
+    return view.copy();
+}
+
+}  // namespace
 
 QString xdotool(const QStringList &arguments)
 {
     QProcess tool;
+    if (drivesPointerOrKeyboard(arguments) && !pointerDisplay().isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", pointerDisplay());
+        tool.setProcessEnvironment(env);
+    }
     tool.start(QStringLiteral("xdotool"), arguments);
     tool.waitForFinished(10000);
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
@@ -109,10 +164,12 @@ QString ownerOf(const QString &window)
     return m.hasMatch() ? QString::number(m.captured(1).toULongLong(nullptr, 16)) : QString();
 }
 
-QPoint pointerPosition()
+namespace {
+
+QPoint locationIn(const QString &shellOutput)
 {
     QPoint at;
-    for (const QString &line : xdotool({"getmouselocation", "--shell"}).split(u'\n')) {
+    for (const QString &line : shellOutput.split(u'\n')) {
         if (line.startsWith("X="))
             at.setX(line.mid(2).toInt());
         else if (line.startsWith("Y="))
@@ -121,13 +178,59 @@ QPoint pointerPosition()
     return at;
 }
 
-void movePointer(QPoint screenPoint)
+// Where the program's own server has the pointer.
+QPoint innerPointerPosition()
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
+    tool.waitForFinished(10000);
+    return locationIn(QString::fromUtf8(tool.readAllStandardOutput()));
+}
+
+}  // namespace
+
+QPoint pointerPosition()
+{
+    return locationIn(xdotool({"getmouselocation", "--shell"})) - screenOffset();
+}
+
+namespace {
+
+void movePointerOnItsServer(QPoint at)
 {
     // xdotool's --sync waits for the pointer to move, which it never does when
     // it is there already.
-    if (pointerPosition() == screenPoint)
+    if (locationIn(xdotool({"getmouselocation", "--shell"})) == at)
         return;
-    xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+}
+
+}  // namespace
+
+void movePointer(QPoint screenPoint)
+{
+    const QPoint outer = screenPoint + screenOffset();
+    movePointerOnItsServer(outer);
+    if (pointerDisplay().isEmpty())
+        return;
+    // Nested, the program's server learns of a move only once the desktop has
+    // passed it on, and only over a window the desktop shows: one shown since
+    // gets the pointer at the next move. A click sent before would land where
+    // the pointer was.
+    waitUntil([&] {
+        if (innerPointerPosition() == screenPoint)
+            return true;
+        movePointerOnItsServer(outer + QPoint(1, 1));
+        movePointerOnItsServer(outer);
+        return innerPointerPosition() == screenPoint;
+    }, 3000);
+}
+
+void keepPointerOff(const QRect &area)
+{
+    // Only a nested desktop draws the pointer into the screen's picture.
+    if (!pointerDisplay().isEmpty() && area.contains(pointerPosition()))
+        movePointer(QPoint(area.center().x(), area.top() - 8));
 }
 
 void answerBox(const QString &box)
@@ -143,10 +246,23 @@ QString clipboardText()
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
+QString keyboardDisplay()
+{
+    return pointerDisplay().isEmpty() ? qEnvironmentVariable("DISPLAY") : pointerDisplay();
+}
+
+QImage screenImage()
+{
+    if (pointerDisplay().isEmpty())
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect inner(screenOffset(), QGuiApplication::primaryScreen()->geometry().size());
+    return outerScreen(pointerDisplay()).copy(inner);
+}
+
 QString artefactsFolder()
 {
     const QString root = qEnvironmentVariable("ARTEFACTS_DIR", QDir::tempPath() + "/livorada-artefacts");
-    const QString wm = qEnvironmentVariableIsSet("LIVORADA_WM") ? QStringLiteral("with-wm") : QStringLiteral("no-wm");
+    const QString wm = qEnvironmentVariable("LIVORADA_WM_CASE", QStringLiteral("no-wm"));
     const QString folder = root + u'/' + QCoreApplication::applicationName() + u'-' + wm;
     QDir().mkpath(folder);
     return folder;
@@ -240,7 +356,7 @@ void ProgramSession::key(const QString &keys) const
 
 QImage ProgramSession::screen() const
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return screenImage();
 }
 
 QColor ProgramSession::pixel(QPoint windowPoint) const

@@ -84,7 +84,8 @@ private slots:
         QVERIFY(dialog);
         // The window's corner (its frame's, under a window manager) is at its place.
         const QRect place = windows::outerGeometry(*dialog);
-        QCOMPARE(place.topLeft(), SenderPlace.topLeft());
+        if (windows::keepsAskedPlace())
+            QCOMPARE(place.topLeft(), SenderPlace.topLeft());
         QCOMPARE(windowGeometry(*dialog).size(), SenderPlace.size());
         program->saveScreenshot(taggedName("03-sender-dialog"));
 
@@ -124,6 +125,9 @@ private slots:
         QFETCH(int, contact);
         QFETCH(QString, address);
         QFETCH(QString, site);
+        if (windows::underWeston() && address.contains(QRegularExpression(QStringLiteral("[а-я]"))))
+            QSKIP("weston reads its outer server's keyboard map once, when it starts, so the Russian "
+                  "keys added for typing never reach the program");
         QVERIFY(startProgram(desktop->environment()));
         QVERIFY(showContacts());
         const std::optional<QString> dialog = openSenderDialog(contact);

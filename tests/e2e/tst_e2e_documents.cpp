@@ -151,7 +151,8 @@ private slots:
         QVERIFY(!chooser.isEmpty());
         QCOMPARE(windowTitle(chooser), ChooserTitle);
         QCOMPARE(windowGeometry(chooser).size(), ChooserSize);
-        QCOMPARE(windows::outerGeometry(chooser).topLeft(), ChooserPlace);
+        if (windows::keepsAskedPlace())
+            QCOMPARE(windows::outerGeometry(chooser).topLeft(), ChooserPlace);
         const QList<QPoint> marks = marksOf(chooser);
         program->saveScreenshot("01-chooser");
         QCOMPARE(marks.size(), DocumentCount);
@@ -224,7 +225,8 @@ private slots:
 
         chooser = openChooser();
         QVERIFY(!chooser.isEmpty());
-        QCOMPARE(windows::outerGeometry(chooser).topLeft(), ChooserPlace);
+        if (windows::keepsAskedPlace())
+            QCOMPARE(windows::outerGeometry(chooser).topLeft(), ChooserPlace);
         QVERIFY2(waitForChoice(chooser, marksOf(chooser), item),
                  qPrintable(chosenItems(windowShot(chooser), marksOf(chooser))));
         program->saveScreenshot("06-chooser-again-with-choice");
@@ -245,7 +247,8 @@ private slots:
         QCOMPARE(ownerOf(*history), program->mainWindow());
         QCOMPARE(windowTitle(*history), HistoryTitle);
         QCOMPARE(windowGeometry(*history).size(), HistorySize);
-        QCOMPARE(windows::outerGeometry(*history).topLeft(), HistoryPlace);
+        if (windows::keepsAskedPlace())
+            QCOMPARE(windows::outerGeometry(*history).topLeft(), HistoryPlace);
         QVERIFY(waitUntil([&] {
             return pictures::shows(windowShot(*history), {10, 40}, pictures::artwork("history_picture.bmp"));
         }, 5000));
