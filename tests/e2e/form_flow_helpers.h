@@ -146,7 +146,6 @@ inline bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QStri
     const QRect textArea = label->geometry();
     const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    keepPointerOff(windowGeometry(box));
     QImage shown;
     // The box may be on the screen a moment before it is drawn.
     const bool same = waitUntil([&] {

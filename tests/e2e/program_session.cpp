@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <xcb/xcb.h>
@@ -33,32 +34,88 @@ bool drivesPointerOrKeyboard(const QStringList &arguments)
     return !arguments.isEmpty() && commands.contains(arguments.first());
 }
 
-// The outer server's whole screen, read with a connection of its own.
-QImage outerScreen(const QString &display)
+using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)>;
+template <typename Reply>
+using ReplyOf = std::unique_ptr<Reply, void (*)(void *)>;
+
+// Paints the window and all it holds where they stand on the screen, in
+// stacking order: what a compositor shows, without the pointer it draws on
+// top (a frame of 32 bits is blended, its shadow included).
+void paintWindowTree(xcb_connection_t *connection, xcb_window_t window, QPoint at, QPainter &painter)
 {
-    const QByteArray name = display.toLocal8Bit();
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> connection(
-        xcb_connect(name.constData(), nullptr), xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()))
-        return {};
-    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
-    const std::unique_ptr<xcb_get_image_reply_t, void (*)(void *)> image(
-        xcb_get_image_reply(connection.get(),
-                            xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, 0, 0,
-                                          root->width_in_pixels, root->height_in_pixels, ~0u),
+    const ReplyOf<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr), free);
+    const ReplyOf<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), free);
+    if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
+        || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+        return;
+    const QPoint corner = at + QPoint(geometry->x + geometry->border_width, geometry->y + geometry->border_width);
+    const ReplyOf<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                          geometry->height, ~0u),
                             nullptr),
         free);
-    if (!image || image->depth != 24)
+    if (image && (image->depth == 24 || image->depth == 32)) {
+        const QImage picture(xcb_get_image_data(image.get()), geometry->width, geometry->height,
+                             image->depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        painter.drawImage(corner, picture);
+    }
+    const ReplyOf<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), free);
+    if (!tree)
+        return;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        paintWindowTree(connection, children[i], corner, painter);
+}
+
+// The nested screen as the desktop shows it: the outer server's picture of
+// the desktop (its panel and background), with the program's server's windows
+// painted over it from their own contents, so the pointer weston draws into
+// its picture is left out.
+QImage nestedScreen(const QString &outerDisplay, QPoint offset, QSize size)
+{
+    const QByteArray outerName = outerDisplay.toLocal8Bit();
+    const Connection outer(xcb_connect(outerName.constData(), nullptr), xcb_disconnect);
+    const Connection inner(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(outer.get()) || xcb_connection_has_error(inner.get()))
         return {};
-    const QImage view(xcb_get_image_data(image.get()), root->width_in_pixels, root->height_in_pixels,
-                      QImage::Format_RGB32);
-    return view.copy();
+    const xcb_screen_t *outerRoot = xcb_setup_roots_iterator(xcb_get_setup(outer.get())).data;
+    const ReplyOf<xcb_get_image_reply_t> desktop(
+        xcb_get_image_reply(outer.get(),
+                            xcb_get_image(outer.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, outerRoot->root, offset.x(),
+                                          offset.y(), size.width(), size.height(), ~0u),
+                            nullptr),
+        free);
+    if (!desktop || desktop->depth != 24)
+        return {};
+    QImage screen = QImage(xcb_get_image_data(desktop.get()), size.width(), size.height(), QImage::Format_RGB32).copy();
+    QPainter painter(&screen);
+    const xcb_screen_t *innerRoot = xcb_setup_roots_iterator(xcb_get_setup(inner.get())).data;
+    const ReplyOf<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(inner.get(), xcb_query_tree(inner.get(), innerRoot->root), nullptr), free);
+    if (tree) {
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            paintWindowTree(inner.get(), children[i], QPoint(), painter);
+    }
+    return screen;
 }
 
 }  // namespace
 
+// How many buttons xdotool holds down: while one is, the desktop may hold the
+// pointer for a move of its own, and the program's server sees no motion.
+static int buttonsHeld = 0;
+
 QString xdotool(const QStringList &arguments)
 {
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("mousedown"))
+        ++buttonsHeld;
+    else if (!arguments.isEmpty() && arguments.first() == QLatin1String("mouseup"))
+        buttonsHeld = qMax(0, buttonsHeld - 1);
     QProcess tool;
     if (drivesPointerOrKeyboard(arguments) && !pointerDisplay().isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -211,12 +268,13 @@ void movePointer(QPoint screenPoint)
 {
     const QPoint outer = screenPoint + screenOffset();
     movePointerOnItsServer(outer);
-    if (pointerDisplay().isEmpty())
+    if (pointerDisplay().isEmpty() || buttonsHeld > 0)
         return;
     // Nested, the program's server learns of a move only once the desktop has
     // passed it on, and only over a window the desktop shows: one shown since
     // gets the pointer at the next move. A click sent before would land where
-    // the pointer was.
+    // the pointer was. (With a button held, the desktop may be moving the
+    // window and keep the motion to itself.)
     waitUntil([&] {
         if (innerPointerPosition() == screenPoint)
             return true;
@@ -224,13 +282,6 @@ void movePointer(QPoint screenPoint)
         movePointerOnItsServer(outer);
         return innerPointerPosition() == screenPoint;
     }, 3000);
-}
-
-void keepPointerOff(const QRect &area)
-{
-    // Only a nested desktop draws the pointer into the screen's picture.
-    if (!pointerDisplay().isEmpty() && area.contains(pointerPosition()))
-        movePointer(QPoint(area.center().x(), area.top() - 8));
 }
 
 void answerBox(const QString &box)
@@ -255,8 +306,7 @@ QImage screenImage()
 {
     if (pointerDisplay().isEmpty())
         return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QRect inner(screenOffset(), QGuiApplication::primaryScreen()->geometry().size());
-    return outerScreen(pointerDisplay()).copy(inner);
+    return nestedScreen(pointerDisplay(), screenOffset(), QGuiApplication::primaryScreen()->geometry().size());
 }
 
 QString artefactsFolder()

@@ -67,9 +67,6 @@ bool windowExists(const QString &window);
 // The real pointer: where it is on the screen, and moving it there.
 QPoint pointerPosition();
 void movePointer(QPoint screenPoint);
-// Takes the pointer just above the area when the screen's picture would show
-// it there (a nested desktop draws it in), so the area can be compared.
-void keepPointerOff(const QRect &area);
 
 // The X display whose keyboard the reader types on (the outer one when nested).
 QString keyboardDisplay();

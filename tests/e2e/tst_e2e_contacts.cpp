@@ -89,7 +89,9 @@ private slots:
         QCOMPARE(windowGeometry(*dialog).size(), SenderPlace.size());
         program->saveScreenshot(taggedName("03-sender-dialog"));
 
-        if (qEnvironmentVariableIsSet("LIVORADA_WM")) {
+        // Weston reports no frame (_NET_FRAME_EXTENTS) to find its close
+        // button by; there, as without a frame, Escape closes the dialog.
+        if (windows::withWindowManager() && !windows::underWeston()) {
             const std::optional<QPoint> closeButton = frameCloseButton(*dialog);
             QVERIFY(closeButton);
             clickOnScreen(*program, *closeButton);
@@ -189,6 +191,9 @@ private slots:
         program->key("Escape");
         QVERIFY(waitForNoWindow(SenderTitle));
         QVERIFY(mainWindowResponds(*program));
+        if (windows::underWeston())
+            QSKIP("weston's bridge between the X and the Wayland clipboard takes the clipboard over "
+                  "from the X program that set it, and hands back nothing");
         QCOMPARE(clipboardText(), ClipboardBefore);
     }
 
