@@ -117,7 +117,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, call);
         if (qEnvironmentVariable("LIVORADA_TEST_WM") == QLatin1String("weston"))
-            QSKIP("weston's shell places an owned window itself and keeps none of the place asked for");
+            QSKIP("weston's shell chooses where a new box goes and keeps none of the place the program gives it");
 
         QtDesktopServices desktop(applicationTitle);
         BoxWatcher watcher;

@@ -84,14 +84,11 @@ private slots:
         QVERIFY(dialog);
         // The window's corner (its frame's, under a window manager) is at its place.
         const QRect place = windows::outerGeometry(*dialog);
-        if (windows::keepsAskedPlace())
-            QCOMPARE(place.topLeft(), SenderPlace.topLeft());
+        QCOMPARE(place.topLeft(), SenderPlace.topLeft());
         QCOMPARE(windowGeometry(*dialog).size(), SenderPlace.size());
         program->saveScreenshot(taggedName("03-sender-dialog"));
 
-        // Weston reports no frame (_NET_FRAME_EXTENTS) to find its close
-        // button by; there, as without a frame, Escape closes the dialog.
-        if (windows::withWindowManager() && !windows::underWeston()) {
+        if (qEnvironmentVariableIsSet("LIVORADA_WM")) {
             const std::optional<QPoint> closeButton = frameCloseButton(*dialog);
             QVERIFY(closeButton);
             clickOnScreen(*program, *closeButton);
@@ -127,9 +124,6 @@ private slots:
         QFETCH(int, contact);
         QFETCH(QString, address);
         QFETCH(QString, site);
-        if (windows::underWeston() && address.contains(QRegularExpression(QStringLiteral("[а-я]"))))
-            QSKIP("weston reads its outer server's keyboard map once, when it starts, so the Russian "
-                  "keys added for typing never reach the program");
         QVERIFY(startProgram(desktop->environment()));
         QVERIFY(showContacts());
         const std::optional<QString> dialog = openSenderDialog(contact);
@@ -191,9 +185,6 @@ private slots:
         program->key("Escape");
         QVERIFY(waitForNoWindow(SenderTitle));
         QVERIFY(mainWindowResponds(*program));
-        if (windows::underWeston())
-            QSKIP("weston's bridge between the X and the Wayland clipboard takes the clipboard over "
-                  "from the X program that set it, and hands back nothing");
         QCOMPARE(clipboardText(), ClipboardBefore);
     }
 

@@ -23,8 +23,8 @@ inline bool underWeston()
 }
 
 // Whether a secondary window stands where the program puts it. Weston's shell
-// places an owned window itself (somewhere new each time) and keeps none of
-// the place asked for; every other desktop here keeps it.
+// chooses where a new owned window goes (somewhere new each time) and keeps
+// none of the place the program gives it; every other desktop here keeps it.
 inline bool keepsAskedPlace()
 {
     return !underWeston();
