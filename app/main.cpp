@@ -8,6 +8,7 @@
 #include "livorada_application.h"
 #include "program_file.h"
 #include "program_icon.h"
+#include "qt_translation.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     LivoradaApplication application(argc, argv, fonts);
+    installQtRussianTranslation();
     const QString programFile = programFilePath();
     // A file named in Windows-1251 gets the title a reader would read in it.
     const QString title = applicationTitle(shownFileName(programFile));
@@ -51,6 +53,8 @@ int main(int argc, char *argv[])
     TForm3 form3(services);
     TForm4 form4(services);
     form1.setSecondaryWindows(&form2, &form3, &form4);
+    // A box from the main window's start (another copy is open) has no owner.
+    services.setMainWindow(&form1);
 
     form1.move(firstPlace(form1.screen()->availableGeometry(), form1.size()));
     form1.show();

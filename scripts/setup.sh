@@ -8,13 +8,14 @@ set -euo pipefail
 build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libglib2.0-dev libxcb1-dev libfontconfig-dev
-    shared-mime-info xdg-utils fonts-liberation2
+    shared-mime-info xdg-utils fonts-liberation2 qt6-translations-l10n
 )
 test_packages=(
     xvfb xauth xdotool openbox x11-utils x11-xkb-utils
     python3 util-linux qt6-gtk-platformtheme desktop-file-utils
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 fonts-dejavu-core
     dpkg-dev file lintian appstream
+    dbus-x11 xfwm4 weston xwayland
 )
 bench_packages=(
     "${test_packages[@]}"

@@ -3,6 +3,10 @@
 #include <QMessageBox>
 #include <QString>
 
-// A modal box with one OK button, centred on the screen, that shows its text
-// literally (never as markup) and returns when it is closed.
-void showMessageBox(const QString &caption, QMessageBox::Icon icon, const QString &text);
+class QWidget;
+
+// A modal box with one OK button, centred on the screen with its frame, that
+// shows its text literally (never as markup) and returns when it is closed.
+// It belongs to owner's window; with no owner it belongs to none.
+void showMessageBox(const QString &caption, QMessageBox::Icon icon, const QString &text,
+                    QWidget *owner);

@@ -7,6 +7,7 @@
 #include "shell_open.h"
 #include "start_turn.h"
 #include "window_mover.h"
+#include "window_owner.h"
 #include "x11_window_list.h"
 
 #include <QApplication>
@@ -40,17 +41,17 @@ int QtDesktopServices::shellOpen(const QString &target, int)
 
 void QtDesktopServices::errorBox(const QString &text)
 {
-    showMessageBox(QStringLiteral("Error"), QMessageBox::Critical, text);
+    showMessageBox(QStringLiteral("Error"), QMessageBox::Critical, text, mainWindow_);
 }
 
 void QtDesktopServices::informationBox(const QString &text)
 {
-    showMessageBox(QStringLiteral("Information"), QMessageBox::Information, text);
+    showMessageBox(QStringLiteral("Information"), QMessageBox::Information, text, mainWindow_);
 }
 
 void QtDesktopServices::plainBox(const QString &text)
 {
-    showMessageBox(applicationTitle_, QMessageBox::NoIcon, text);
+    showMessageBox(applicationTitle_, QMessageBox::NoIcon, text, mainWindow_);
 }
 
 void QtDesktopServices::beep()
@@ -65,7 +66,7 @@ void QtDesktopServices::setClipboardText(const QString &text)
 
 std::optional<QString> QtDesktopServices::pickFile(QWidget *owner)
 {
-    return pickExistingFile(owner);
+    return pickExistingFile(owner ? owner : mainWindow_);
 }
 
 QList<TopLevelWindow> QtDesktopServices::topLevelWindows()
@@ -80,8 +81,14 @@ void QtDesktopServices::moveWindow(QWidget *window, Qt::MouseButton button, QPoi
     moveWithPointer(window, button, pressedAt);
 }
 
+void QtDesktopServices::setMainWindow(QWidget *window)
+{
+    mainWindow_ = window;
+}
+
 void QtDesktopServices::showModal(QDialog &window)
 {
+    giveOwner(window, mainWindow_);
     window.exec();
 }
 
@@ -94,7 +101,7 @@ void QtDesktopServices::halt()
 
 void QtDesktopServices::reportError(const QString &message)
 {
-    showMessageBox(applicationTitle_, QMessageBox::Critical, withClosingPeriod(message));
+    showMessageBox(applicationTitle_, QMessageBox::Critical, withClosingPeriod(message), mainWindow_);
 }
 
 int QtDesktopServices::sendMail(const MailMessage &message)

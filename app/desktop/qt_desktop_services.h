@@ -21,6 +21,10 @@ public:
     void beginStartTurn();
     void endStartTurn();
 
+    // The window every box, secondary window and file picker belongs to from
+    // now on; until then a box belongs to no window.
+    void setMainWindow(QWidget *window);
+
     // The show mode is advisory and not passed on: GIO has no such notion.
     int shellOpen(const QString &target, int showMode) override;
 
@@ -48,4 +52,5 @@ public:
 private:
     QString applicationTitle_;
     std::unique_ptr<StartTurn> startTurn_;
+    QWidget *mainWindow_ = nullptr;
 };

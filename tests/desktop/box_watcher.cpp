@@ -1,5 +1,7 @@
 #include "box_watcher.h"
 
+#include "x_window_facts.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -13,10 +15,26 @@ BoxWatcher::BoxWatcher()
     timer_.start(10);
 }
 
+// The window manager may frame and place the box a little after it shows:
+// its frame counts once it has stayed put for a while (at most a few seconds).
+bool BoxWatcher::frameSettled(WId box)
+{
+    constexpr int steadyNeeded = 10;
+    if (pollsLeft_ == 0)
+        pollsLeft_ = 300 * qMax(1, qEnvironmentVariableIntValue("LIVORADA_TIMEOUT_SCALE"));
+    const std::optional<QRect> frame = frameOnScreen(box);
+    steadyPolls_ = frame == lastFrame_ ? steadyPolls_ + 1 : 0;
+    lastFrame_ = frame;
+    return steadyPolls_ >= steadyNeeded || --pollsLeft_ <= 0;
+}
+
 void BoxWatcher::poll()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+        return;
+    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (onX && !frameSettled(box->winId()))
         return;
 
     Seen seen;
@@ -34,6 +52,10 @@ void BoxWatcher::poll()
     seen.hasParent = box->parentWidget() != nullptr;
     seen.geometry = box->geometry();
     seen.screenArea = box->screen()->availableGeometry();
+    if (onX) {
+        seen.transientFor = transientFor(box->winId());
+        seen.frameOnScreen = lastFrame_;
+    }
     seen_ = seen;
 
     timer_.stop();

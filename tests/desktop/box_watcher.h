@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -26,6 +27,10 @@ public:
         // in steps and may keep a passing one.
         QRect geometry;
         QRect screenArea;
+        // On an X server: the window its WM_TRANSIENT_FOR names (0: none),
+        // and its frame on the screen once that has stopped moving.
+        WId transientFor = 0;
+        std::optional<QRect> frameOnScreen;
     };
 
     BoxWatcher();
@@ -36,8 +41,12 @@ public:
 
 private:
     void poll();
+    bool frameSettled(WId box);
 
     QTimer timer_;
     std::optional<Seen> seen_;
+    std::optional<QRect> lastFrame_;
+    int steadyPolls_ = 0;
+    int pollsLeft_ = 0;
     bool closedByOk_ = false;
 };

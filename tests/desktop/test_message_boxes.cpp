@@ -116,21 +116,51 @@ private Q_SLOTS:
     void boxSitsInTheMiddleOfTheScreen()
     {
         QFETCH(QString, call);
+        if (qEnvironmentVariable("LIVORADA_TEST_WM") == QLatin1String("weston"))
+            QSKIP("weston's shell chooses where a new box goes and keeps none of the place the program gives it");
 
         QtDesktopServices desktop(applicationTitle);
         BoxWatcher watcher;
         boxCall(call)(desktop, QStringLiteral("Текст\rв две строки"));
 
         QVERIFY2(watcher.sawBox(), "no modal message box was shown");
-        // A window manager's frame (its title bar, mostly) shifts the box a little.
-        const int slack = 30;
-        const QRect box = watcher.seen().geometry;
         const QRect area = watcher.seen().screenArea;
+        // Under a window manager the frame it reports is what is centred;
+        // without one the box has no frame.
+        const QRect box = watcher.seen().frameOnScreen.value_or(watcher.seen().geometry);
+        const int slack = 2;
         const QPoint offCentre = box.center() - area.center();
         QVERIFY2(std::abs(offCentre.x()) <= slack && std::abs(offCentre.y()) <= slack,
-                 qPrintable(QStringLiteral("box at %1,%2 %3x%4 on a screen area of %5x%6")
+                 qPrintable(QStringLiteral("box's frame at %1,%2 %3x%4 on a screen area of %5x%6")
                                 .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
                                 .arg(area.width()).arg(area.height())));
+    }
+
+    void boxBelongsToTheMainWindowOnceThereIsOne_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("mainWindowKnown");
+        for (const char *call : {"error", "information", "plain", "report"}) {
+            QTest::addRow("%s box before the main window", call) << call << false;
+            QTest::addRow("%s box of the main window", call) << call << true;
+        }
+    }
+    void boxBelongsToTheMainWindowOnceThereIsOne()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, mainWindowKnown);
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("ownership is the X server's");
+
+        QtDesktopServices desktop(applicationTitle);
+        if (mainWindowKnown)
+            desktop.setMainWindow(&programWindow_);
+        BoxWatcher watcher;
+        boxCall(call)(desktop, QStringLiteral("Текст"));
+
+        QVERIFY2(watcher.sawBox(), "no modal message box was shown");
+        // Never Qt's hidden leader window: the main window's, or none at all.
+        QCOMPARE(watcher.seen().transientFor, mainWindowKnown ? programWindow_.winId() : WId(0));
     }
 
 private:

@@ -51,7 +51,7 @@ inline QPoint onPanel(const QRect &control) { return PanelOrigin + control.cente
 inline bool addRussianLetters()
 {
     QProcess print;
-    print.start(QStringLiteral("setxkbmap"), {"-print"});
+    print.start(QStringLiteral("setxkbmap"), {"-display", keyboardDisplay(), "-print"});
     print.waitForFinished(10000);
     QString keymap = QString::fromUtf8(print.readAllStandardOutput());
     static const QRegularExpression symbols(QStringLiteral(R"((xkb_symbols\s*\{\s*include\s*"[^"]*"))"));
@@ -69,7 +69,7 @@ inline bool addRussianLetters()
     keymap.replace(symbols, QStringLiteral("\\1") + keys);
 
     QProcess load;
-    load.start(QStringLiteral("xkbcomp"), {"-w", "0", "-", qEnvironmentVariable("DISPLAY")});
+    load.start(QStringLiteral("xkbcomp"), {"-w", "0", "-", keyboardDisplay()});
     load.waitForStarted(10000);
     load.write(keymap.toUtf8());
     load.closeWriteChannel();
@@ -149,7 +149,7 @@ inline bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QStri
     QImage shown;
     // The box may be on the screen a moment before it is drawn.
     const bool same = waitUntil([&] {
-        shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage()
+        shown = screenImage()
                     .copy(windowGeometry(box))
                     .convertToFormat(QImage::Format_RGB32);
         return shown.size() == expected.size() && shown.copy(textArea) == expected.copy(textArea);

@@ -4,12 +4,124 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace {
+
+// Under a nested desktop (weston) the real pointer and keyboard, and the
+// picture the reader sees, are those of the outer X server, where the inner
+// screen's corner lies at the offset given.
+QString pointerDisplay()
+{
+    return qEnvironmentVariable("LIVORADA_POINTER_DISPLAY");
+}
+
+QPoint screenOffset()
+{
+    const QStringList xy = qEnvironmentVariable("LIVORADA_SCREEN_OFFSET").split(u',');
+    return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+}
+
+bool drivesPointerOrKeyboard(const QStringList &arguments)
+{
+    static const QStringList commands{"mousemove", "click", "mousedown", "mouseup", "getmouselocation",
+                                      "key",       "keydown", "keyup",   "type"};
+    return !arguments.isEmpty() && commands.contains(arguments.first());
+}
+
+using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)>;
+template <typename Reply>
+using ReplyOf = std::unique_ptr<Reply, void (*)(void *)>;
+
+// Paints the window and all it holds where they stand on the screen, in
+// stacking order: what a compositor shows, without the pointer it draws on
+// top (a frame of 32 bits is blended, its shadow included).
+void paintWindowTree(xcb_connection_t *connection, xcb_window_t window, QPoint at, QPainter &painter)
+{
+    const ReplyOf<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr), free);
+    const ReplyOf<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), free);
+    if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE
+        || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+        return;
+    const QPoint corner = at + QPoint(geometry->x + geometry->border_width, geometry->y + geometry->border_width);
+    const ReplyOf<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                          geometry->height, ~0u),
+                            nullptr),
+        free);
+    if (image && (image->depth == 24 || image->depth == 32)) {
+        const QImage picture(xcb_get_image_data(image.get()), geometry->width, geometry->height,
+                             image->depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        painter.drawImage(corner, picture);
+    }
+    const ReplyOf<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), free);
+    if (!tree)
+        return;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        paintWindowTree(connection, children[i], corner, painter);
+}
+
+// The nested screen as the desktop shows it: the outer server's picture of
+// the desktop (its panel and background), with the program's server's windows
+// painted over it from their own contents, so the pointer weston draws into
+// its picture is left out.
+QImage nestedScreen(const QString &outerDisplay, QPoint offset, QSize size)
+{
+    const QByteArray outerName = outerDisplay.toLocal8Bit();
+    const Connection outer(xcb_connect(outerName.constData(), nullptr), xcb_disconnect);
+    const Connection inner(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(outer.get()) || xcb_connection_has_error(inner.get()))
+        return {};
+    const xcb_screen_t *outerRoot = xcb_setup_roots_iterator(xcb_get_setup(outer.get())).data;
+    const ReplyOf<xcb_get_image_reply_t> desktop(
+        xcb_get_image_reply(outer.get(),
+                            xcb_get_image(outer.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, outerRoot->root, offset.x(),
+                                          offset.y(), size.width(), size.height(), ~0u),
+                            nullptr),
+        free);
+    if (!desktop || desktop->depth != 24)
+        return {};
+    QImage screen = QImage(xcb_get_image_data(desktop.get()), size.width(), size.height(), QImage::Format_RGB32).copy();
+    QPainter painter(&screen);
+    const xcb_screen_t *innerRoot = xcb_setup_roots_iterator(xcb_get_setup(inner.get())).data;
+    const ReplyOf<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(inner.get(), xcb_query_tree(inner.get(), innerRoot->root), nullptr), free);
+    if (tree) {
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            paintWindowTree(inner.get(), children[i], QPoint(), painter);
+    }
+    return screen;
+}
+
+}  // namespace
+
+// How many buttons xdotool holds down: while one is, the desktop may hold the
+// pointer for a move of its own, and the program's server sees no motion.
+static int buttonsHeld = 0;
 
 QString xdotool(const QStringList &arguments)
 {
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("mousedown"))
+        ++buttonsHeld;
+    else if (!arguments.isEmpty() && arguments.first() == QLatin1String("mouseup"))
+        buttonsHeld = qMax(0, buttonsHeld - 1);
     QProcess tool;
+    if (drivesPointerOrKeyboard(arguments) && !pointerDisplay().isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", pointerDisplay());
+        tool.setProcessEnvironment(env);
+    }
     tool.start(QStringLiteral("xdotool"), arguments);
     tool.waitForFinished(10000);
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
@@ -99,10 +211,22 @@ QString windowTitle(const QString &window)
     return xdotool({"getwindowname", window});
 }
 
-QPoint pointerPosition()
+QString ownerOf(const QString &window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", window, "WM_TRANSIENT_FOR"});
+    xprop.waitForFinished(5000);
+    static const QRegularExpression id(QStringLiteral("window id # (0x[0-9a-fA-F]+)"));
+    const QRegularExpressionMatch m = id.match(QString::fromUtf8(xprop.readAllStandardOutput()));
+    return m.hasMatch() ? QString::number(m.captured(1).toULongLong(nullptr, 16)) : QString();
+}
+
+namespace {
+
+QPoint locationIn(const QString &shellOutput)
 {
     QPoint at;
-    for (const QString &line : xdotool({"getmouselocation", "--shell"}).split(u'\n')) {
+    for (const QString &line : shellOutput.split(u'\n')) {
         if (line.startsWith("X="))
             at.setX(line.mid(2).toInt());
         else if (line.startsWith("Y="))
@@ -111,13 +235,53 @@ QPoint pointerPosition()
     return at;
 }
 
-void movePointer(QPoint screenPoint)
+// Where the program's own server has the pointer.
+QPoint innerPointerPosition()
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
+    tool.waitForFinished(10000);
+    return locationIn(QString::fromUtf8(tool.readAllStandardOutput()));
+}
+
+}  // namespace
+
+QPoint pointerPosition()
+{
+    return locationIn(xdotool({"getmouselocation", "--shell"})) - screenOffset();
+}
+
+namespace {
+
+void movePointerOnItsServer(QPoint at)
 {
     // xdotool's --sync waits for the pointer to move, which it never does when
     // it is there already.
-    if (pointerPosition() == screenPoint)
+    if (locationIn(xdotool({"getmouselocation", "--shell"})) == at)
         return;
-    xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+}
+
+}  // namespace
+
+void movePointer(QPoint screenPoint)
+{
+    const QPoint outer = screenPoint + screenOffset();
+    movePointerOnItsServer(outer);
+    if (pointerDisplay().isEmpty() || buttonsHeld > 0)
+        return;
+    // Nested, the program's server learns of a move only once the desktop has
+    // passed it on, and only over a window the desktop shows: one shown since
+    // gets the pointer at the next move. A click sent before would land where
+    // the pointer was. (With a button held, the desktop may be moving the
+    // window and keep the motion to itself.)
+    waitUntil([&] {
+        if (innerPointerPosition() == screenPoint)
+            return true;
+        movePointerOnItsServer(outer + QPoint(1, 1));
+        movePointerOnItsServer(outer);
+        return innerPointerPosition() == screenPoint;
+    }, 3000);
 }
 
 void answerBox(const QString &box)
@@ -133,10 +297,22 @@ QString clipboardText()
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
+QString keyboardDisplay()
+{
+    return pointerDisplay().isEmpty() ? qEnvironmentVariable("DISPLAY") : pointerDisplay();
+}
+
+QImage screenImage()
+{
+    if (pointerDisplay().isEmpty())
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return nestedScreen(pointerDisplay(), screenOffset(), QGuiApplication::primaryScreen()->geometry().size());
+}
+
 QString artefactsFolder()
 {
     const QString root = qEnvironmentVariable("ARTEFACTS_DIR", QDir::tempPath() + "/livorada-artefacts");
-    const QString wm = qEnvironmentVariableIsSet("LIVORADA_WM") ? QStringLiteral("with-wm") : QStringLiteral("no-wm");
+    const QString wm = qEnvironmentVariable("LIVORADA_WM_CASE", QStringLiteral("no-wm"));
     const QString folder = root + u'/' + QCoreApplication::applicationName() + u'-' + wm;
     QDir().mkpath(folder);
     return folder;
@@ -230,7 +406,7 @@ void ProgramSession::key(const QString &keys) const
 
 QImage ProgramSession::screen() const
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return screenImage();
 }
 
 QColor ProgramSession::pixel(QPoint windowPoint) const

@@ -60,11 +60,19 @@ std::optional<QString> waitForWindowOf(const QProcess &process, const QString &t
 bool waitForNoWindow(const QString &titlePattern, int timeoutMs = 10000);
 QRect windowGeometry(const QString &window);  // the window's own area on the screen, without a frame
 QString windowTitle(const QString &window);
+// The window its WM_TRANSIENT_FOR names, as an id like xdotool's; empty for none.
+QString ownerOf(const QString &window);
 bool windowExists(const QString &window);
 
 // The real pointer: where it is on the screen, and moving it there.
 QPoint pointerPosition();
 void movePointer(QPoint screenPoint);
+
+// The X display whose keyboard the reader types on (the outer one when nested).
+QString keyboardDisplay();
+
+// The whole screen as the reader sees it.
+QImage screenImage();
 
 // Answers a message box as a reader would: a click into it (which gives it
 // the keyboard, with or without a window manager), then Return for its OK.

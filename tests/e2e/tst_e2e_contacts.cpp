@@ -152,6 +152,7 @@ private slots:
 
         dialog = waitForWindow(SenderTitle);
         QVERIFY(dialog);
+        QCOMPARE(ownerOf(*dialog), program->mainWindow());
         program->saveScreenshot("06-dialog-again");
         // Only what was typed before, with this added, makes a good address.
         clickOnScreen(*program, windowGeometry(*dialog).topLeft() + SenderAddressField.center());

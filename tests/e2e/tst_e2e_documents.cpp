@@ -151,7 +151,8 @@ private slots:
         QVERIFY(!chooser.isEmpty());
         QCOMPARE(windowTitle(chooser), ChooserTitle);
         QCOMPARE(windowGeometry(chooser).size(), ChooserSize);
-        QCOMPARE(windows::outerGeometry(chooser).topLeft(), ChooserPlace);
+        if (windows::keepsAskedPlace())
+            QCOMPARE(windows::outerGeometry(chooser).topLeft(), ChooserPlace);
         const QList<QPoint> marks = marksOf(chooser);
         program->saveScreenshot("01-chooser");
         QCOMPARE(marks.size(), DocumentCount);
@@ -166,6 +167,8 @@ private slots:
         clickIn(chooser, OpenButton);
         const std::optional<QString> box = waitForWindow(QStringLiteral("Error"));
         QVERIFY(box);
+        QCOMPARE(ownerOf(chooser), program->mainWindow());
+        QCOMPARE(ownerOf(*box), program->mainWindow());
         program->saveScreenshot("02-no-choice-error");
         // The box's text, in the desktop's font, somewhere on the box.
         const QImage boxPicture = program->screen();
@@ -222,7 +225,8 @@ private slots:
 
         chooser = openChooser();
         QVERIFY(!chooser.isEmpty());
-        QCOMPARE(windows::outerGeometry(chooser).topLeft(), ChooserPlace);
+        if (windows::keepsAskedPlace())
+            QCOMPARE(windows::outerGeometry(chooser).topLeft(), ChooserPlace);
         QVERIFY2(waitForChoice(chooser, marksOf(chooser), item),
                  qPrintable(chosenItems(windowShot(chooser), marksOf(chooser))));
         program->saveScreenshot("06-chooser-again-with-choice");
@@ -240,9 +244,11 @@ private slots:
         program->click(Icons[HistoryIcon].hover);
         const std::optional<QString> history = waitForWindow(HistoryTitle);
         QVERIFY(history);
+        QCOMPARE(ownerOf(*history), program->mainWindow());
         QCOMPARE(windowTitle(*history), HistoryTitle);
         QCOMPARE(windowGeometry(*history).size(), HistorySize);
-        QCOMPARE(windows::outerGeometry(*history).topLeft(), HistoryPlace);
+        if (windows::keepsAskedPlace())
+            QCOMPARE(windows::outerGeometry(*history).topLeft(), HistoryPlace);
         QVERIFY(waitUntil([&] {
             return pictures::shows(windowShot(*history), {10, 40}, pictures::artwork("history_picture.bmp"));
         }, 5000));

@@ -227,6 +227,8 @@ private slots:
         QVERIFY2(hints.contains(QStringLiteral("maximum size: 882 by 451")), qPrintable(hints));
         if (!windows::withWindowManager())
             return;  // without one, nothing stands between a resize request and the window
+        if (windows::underWeston())
+            QSKIP("weston's window manager for XWayland grants any resize request, whatever size the window asks for");
         QVERIFY2(!hints.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(hints));
         xdotool({"windowsize", program->mainWindow(), "1000", "600"});
         QVERIFY(roundTrip(*program));

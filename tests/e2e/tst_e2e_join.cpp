@@ -88,6 +88,7 @@ private slots:
         const std::optional<QString> picker = waitForWindow(FilePickerTitle);
         QVERIFY(picker);
         program->saveScreenshot("03-file-picker");
+        QCOMPARE(ownerOf(*picker), program->mainWindow());
         program->type(attachment);
         program->key("Return");
         QVERIFY(waitForNoWindow(FilePickerTitle));
@@ -308,7 +309,8 @@ private:
         program->type(message);
     }
 
-    inline static const QString FilePickerTitle = QStringLiteral("Open");
+    // Qt's own texts are Russian, whatever the locale.
+    inline static const QString FilePickerTitle = QStringLiteral("Открыть");
 };
 
 QTEST_MAIN(JoinFormTest)

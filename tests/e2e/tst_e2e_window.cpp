@@ -90,6 +90,8 @@ private slots:
         const std::optional<QString> box = waitForWindowOf(second.process(), QStringLiteral("Error"));
         QVERIFY(box);
         program->saveScreenshot("02-second-copy");
+        // Shown before the second copy has a main window, the box has no owner.
+        QCOMPARE(ownerOf(*box), QString());
         QVERIFY(findWindows(QStringLiteral("Livorada")).size() == 1);  // the second shows no window of its own
         answerBox(*box);
         QVERIFY(second.waitForExit());

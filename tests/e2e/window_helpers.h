@@ -16,6 +16,20 @@ inline bool withWindowManager()
     return qEnvironmentVariableIsSet("LIVORADA_WM");
 }
 
+// Weston, with the program on its XWayland.
+inline bool underWeston()
+{
+    return qEnvironmentVariable("LIVORADA_WM") == QLatin1String("weston");
+}
+
+// Whether a secondary window stands where the program puts it. Weston's shell
+// chooses where a new owned window goes (somewhere new each time) and keeps
+// none of the place the program gives it; every other desktop here keeps it.
+inline bool keepsAskedPlace()
+{
+    return !underWeston();
+}
+
 // The folder the program runs from; its texts and documents lie in text/ there.
 inline QString programFolder()
 {

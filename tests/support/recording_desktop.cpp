@@ -134,6 +134,9 @@ QProcessEnvironment RecordingDesktop::environment() const
     // $BROWSER, or without it to well-known browsers on PATH: one that refuses
     // stands in, so no browser of the system's is ever started.
     env.insert("BROWSER", "false");
+    // No session bus, said outright: left unset, D-Bus would start one of its
+    // own (where dbus-x11 is installed) and write it into the home folder.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return env;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMargins>
+#include <QMessageBox>
+#include <QTimer>
+
+// A message box that puts its frame, as the window manager reports it, in the
+// middle of the screen. Where the frame can be asked for before the box is
+// mapped it goes there at once; otherwise it is put right once the frame is
+// known.
+class CentredBox : public QMessageBox {
+public:
+    CentredBox(Icon icon, const QString &caption);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void centreWithin(QMargins frame);
+    void checkFrame();
+
+    QMargins placedWith_;
+    QTimer frameCheck_;
+    int checksLeft_ = 0;
+};
