@@ -20,9 +20,9 @@ QtDesktopServices::QtDesktopServices(QString applicationTitle)
 {
 }
 
-int QtDesktopServices::shellOpen(const QString &target, int)
+bool QtDesktopServices::shellOpen(const QString &target, ShowMode)
 {
-    return openWithDesktopHandler(target);
+    return openWithDesktopHandler(target) > shellOpenRefusedAtMost;
 }
 
 void QtDesktopServices::errorBox(const QString &text)
@@ -82,7 +82,12 @@ void QtDesktopServices::reportError(const QString &message)
     showMessageBox(applicationTitle_, QMessageBox::Critical, withClosingPeriod(message));
 }
 
+bool QtDesktopServices::canSendMail(const MailMessage &message)
+{
+    return canHandOver(mailtoMessageFor(message));
+}
+
 int QtDesktopServices::sendMail(const MailMessage &message)
 {
-    return handOverMail(message);
+    return handOverMail(mailtoMessageFor(message));
 }

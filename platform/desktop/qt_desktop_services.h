@@ -11,7 +11,7 @@ public:
     explicit QtDesktopServices(QString applicationTitle);
 
     // The show mode is advisory and not passed on: GIO has no such notion.
-    int shellOpen(const QString &target, int showMode) override;
+    bool shellOpen(const QString &target, ShowMode showMode) override;
 
     void errorBox(const QString &text) override;
     void informationBox(const QString &text) override;
@@ -32,6 +32,7 @@ public:
 
     void reportError(const QString &message) override;
 
+    bool canSendMail(const MailMessage &message) override;
     int sendMail(const MailMessage &message) override;
 
 private:

@@ -21,7 +21,7 @@ enum class Input {
     PostedWheel, PostedContextMenu, XClick, XWheel, XSpaceKey, XShortcut
 };
 
-const MailMessage someMessage{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
+const MailtoMessage someMessage{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
                               QStringLiteral("Текст"), std::nullopt};
 
 // The button of a window that counts whatever of the user's input reaches it.

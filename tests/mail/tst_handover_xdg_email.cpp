@@ -8,15 +8,15 @@
 #include <QTest>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(MailMessage)
+Q_DECLARE_METATYPE(MailtoMessage)
 
 namespace {
 
 enum Field { Recipient, Subject, Body, Attachment };
 
-MailMessage messageWith(Field field, const QString &value)
+MailtoMessage messageWith(Field field, const QString &value)
 {
-    MailMessage message{QStringLiteral("info@example.org"), QStringLiteral("Приглашение"),
+    MailtoMessage message{QStringLiteral("info@example.org"), QStringLiteral("Приглашение"),
                         QStringLiteral("Здравствуйте!"), std::nullopt};
     switch (field) {
     case Recipient: message.recipient = value; break;
@@ -57,7 +57,7 @@ void HandOverXdgEmailTest::initTestCase()
 
 void HandOverXdgEmailTest::composerReceivesTheMessage_data()
 {
-    QTest::addColumn<MailMessage>("message");
+    QTest::addColumn<MailtoMessage>("message");
 
     const std::pair<Field, const char *> fields[] = {
         {Recipient, "recipient"}, {Subject, "subject"}, {Body, "body"}, {Attachment, "attachment"}};
@@ -65,7 +65,7 @@ void HandOverXdgEmailTest::composerReceivesTheMessage_data()
         for (const auto &[field, fieldName] : fields)
             QTest::addRow("%s: %s", fieldName, tricky.name) << messageWith(field, tricky.value);
     }
-    QTest::newRow("letter of lines") << MailMessage{
+    QTest::newRow("letter of lines") << MailtoMessage{
         QStringLiteral("группа@ливорада.рф"), QStringLiteral("Re: \"встреча\" в 19:00 & после"),
         QStringLiteral("Здравствуйте!\r\n\r\nПриходите: C:\\new\\план.docx, 100%.\r\n-- \r\nЛиворада\r\n"),
         QStringLiteral("/home/читатель/Документы/план встречи.docx")};
@@ -74,17 +74,17 @@ void HandOverXdgEmailTest::composerReceivesTheMessage_data()
         if (tricky.value.size() < 1000)
             everything += tricky.value;
     }
-    QTest::newRow("everything in every field") << MailMessage{everything, everything, everything, everything};
-    QTest::newRow("empty fields") << MailMessage{};
+    QTest::newRow("everything in every field") << MailtoMessage{everything, everything, everything, everything};
+    QTest::newRow("empty fields") << MailtoMessage{};
     // Linux passes one argument of up to 32 pages with its closing NUL.
-    MailMessage longest{QStringLiteral("info@example.org"), QStringLiteral("Тема"), {}, std::nullopt};
+    MailtoMessage longest{QStringLiteral("info@example.org"), QStringLiteral("Тема"), {}, std::nullopt};
     longest.body = QString(32 * sysconf(_SC_PAGESIZE) - 1 - mailtoUri(longest).size(), u'x');
     QTest::newRow("as long as one argument may be") << longest;
 }
 
 void HandOverXdgEmailTest::composerReceivesTheMessage()
 {
-    QFETCH(MailMessage, message);
+    QFETCH(MailtoMessage, message);
 
     const RecordingDesktop desktop;
     desktop.applyToThisProcess();
@@ -113,14 +113,14 @@ void HandOverXdgEmailTest::composerReceivesTheMessage()
 void HandOverXdgEmailTest::failsWhenXdgEmailFails_data()
 {
     QTest::addColumn<int>("handlers");
-    QTest::addColumn<MailMessage>("message");
+    QTest::addColumn<MailtoMessage>("message");
 
-    const MailMessage plain{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
+    const MailtoMessage plain{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
                             QStringLiteral("Текст"), std::nullopt};
     QTest::newRow("no mail composer")
         << int(RecordingDesktop::Browser | RecordingDesktop::WordProcessor) << plain;
     // Linux takes at most 128 KiB in one argument; such an address cannot even be passed.
-    MailMessage tooLong = plain;
+    MailtoMessage tooLong = plain;
     tooLong.body = QString(140 * 1024, u'x');
     QTest::newRow("address too long for one argument") << int(RecordingDesktop::All) << tooLong;
 }
@@ -128,7 +128,7 @@ void HandOverXdgEmailTest::failsWhenXdgEmailFails_data()
 void HandOverXdgEmailTest::failsWhenXdgEmailFails()
 {
     QFETCH(int, handlers);
-    QFETCH(MailMessage, message);
+    QFETCH(MailtoMessage, message);
 
     const RecordingDesktop desktop(handlers);
     desktop.applyToThisProcess();
