@@ -66,7 +66,7 @@ bool TForm1::SendByMapi(const QString &Recipient, const QString &Subject, const 
                         const QString &AttachPath)
 {
     const MailMessage message{Recipient, Subject, Body, AttachPath};
-    if (services_.sendMail(message) != 0) {
+    if (!services_.sendMail(message)) {
         services_.plainBox(SendFailedMessage);
         return false;
     }

@@ -87,7 +87,7 @@ bool QtDesktopServices::canSendMail(const MailMessage &message)
     return canHandOver(mailtoMessageFor(message));
 }
 
-int QtDesktopServices::sendMail(const MailMessage &message)
+bool QtDesktopServices::sendMail(const MailMessage &message)
 {
-    return handOverMail(mailtoMessageFor(message));
+    return handOverMail(mailtoMessageFor(message)) == 0;
 }

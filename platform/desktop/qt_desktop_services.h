@@ -33,7 +33,7 @@ public:
     void reportError(const QString &message) override;
 
     bool canSendMail(const MailMessage &message) override;
-    int sendMail(const MailMessage &message) override;
+    bool sendMail(const MailMessage &message) override;
 
 private:
     QString applicationTitle_;

@@ -72,7 +72,7 @@ public:
     // hand-over has a limit on its length).
     virtual bool canSendMail(const MailMessage &message) = 0;
 
-    // Hands a message to the reader's mail program for composing.
-    // 0: handed over; anything else: failure.
-    virtual int sendMail(const MailMessage &message) = 0;
+    // Hands a message to the reader's mail program for composing: true when
+    // it was handed over.
+    virtual bool sendMail(const MailMessage &message) = 0;
 };

@@ -22,7 +22,7 @@ enum class Input {
 };
 
 const MailtoMessage someMessage{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
-                              QStringLiteral("Текст"), std::nullopt};
+                                QStringLiteral("Текст"), std::nullopt};
 
 // The button of a window that counts whatever of the user's input reaches it.
 class InputTarget : public QPushButton {

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(MailtoMessage)
 namespace {
 
 const MailtoMessage someMessage{QStringLiteral("info@example.org"), QStringLiteral("Тема & \"кавычки\""),
-                              QStringLiteral("Строка\r\nC:\\new\r\n"), std::nullopt};
+                                QStringLiteral("Строка\r\nC:\\new\r\n"), std::nullopt};
 
 enum class NoXdgEmail { EmptyFolder, NotExecutable, FolderOfThatName };
 
@@ -129,7 +129,7 @@ void HandOverResultTest::passesTheAddressAsTheOnlyArgument_data()
     QTest::newRow("with attachment") << withAttachment;
     QTest::newRow("empty fields") << MailtoMessage{};
     QTest::newRow("looks like an option") << MailtoMessage{QStringLiteral("--help"), QStringLiteral("--body"),
-                                                         QStringLiteral("-e"), std::nullopt};
+                                                           QStringLiteral("-e"), std::nullopt};
 }
 
 void HandOverResultTest::passesTheAddressAsTheOnlyArgument()

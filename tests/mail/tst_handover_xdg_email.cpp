@@ -1,3 +1,4 @@
+#include "desktop/qt_desktop_services.h"
 #include "mail/mail_handover.h"
 #include "mail/mailto_uri.h"
 #include "mailto_decoder.h"
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(MailtoMessage)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -17,7 +19,7 @@ enum Field { Recipient, Subject, Body, Attachment };
 MailtoMessage messageWith(Field field, const QString &value)
 {
     MailtoMessage message{QStringLiteral("info@example.org"), QStringLiteral("Приглашение"),
-                        QStringLiteral("Здравствуйте!"), std::nullopt};
+                          QStringLiteral("Здравствуйте!"), std::nullopt};
     switch (field) {
     case Recipient: message.recipient = value; break;
     case Subject: message.subject = value; break;
@@ -42,6 +44,10 @@ private slots:
     void composerReceivesTheMessage();
     void failsWhenXdgEmailFails_data();
     void failsWhenXdgEmailFails();
+    void desktopServicesHandOverTheStoredPath_data();
+    void desktopServicesHandOverTheStoredPath();
+    void desktopServicesRefuse_data();
+    void desktopServicesRefuse();
 };
 
 void HandOverXdgEmailTest::init()
@@ -116,7 +122,7 @@ void HandOverXdgEmailTest::failsWhenXdgEmailFails_data()
     QTest::addColumn<MailtoMessage>("message");
 
     const MailtoMessage plain{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
-                            QStringLiteral("Текст"), std::nullopt};
+                              QStringLiteral("Текст"), std::nullopt};
     QTest::newRow("no mail composer")
         << int(RecordingDesktop::Browser | RecordingDesktop::WordProcessor) << plain;
     // Linux takes at most 128 KiB in one argument; such an address cannot even be passed.
@@ -137,6 +143,71 @@ void HandOverXdgEmailTest::failsWhenXdgEmailFails()
     QVERIFY(desktop.received(RecordingDesktop::MailComposer).isEmpty());
     QVERIFY(desktop.received(RecordingDesktop::Browser).isEmpty());
     QVERIFY(desktop.received(RecordingDesktop::WordProcessor).isEmpty());
+}
+
+// The desktop services take the program's message with the attachment path
+// as the reader chose it; the composer gets an attachment only where that path
+// is more than blanks and control characters, and then the path exactly.
+void HandOverXdgEmailTest::desktopServicesHandOverTheStoredPath_data()
+{
+    QTest::addColumn<QString>("storedPath");
+    QTest::addColumn<std::optional<QString>>("attachment");
+    QTest::newRow("none") << QString() << std::optional<QString>();
+    QTest::newRow("blanks and control characters") << QStringLiteral(" \t\r\n ") << std::optional<QString>();
+    QTest::newRow("file, blanks kept") << QStringLiteral(" /home/анна/анкета 1.pdf ")
+                                       << std::optional<QString>(QStringLiteral(" /home/анна/анкета 1.pdf "));
+}
+
+void HandOverXdgEmailTest::desktopServicesHandOverTheStoredPath()
+{
+    QFETCH(QString, storedPath);
+    QFETCH(std::optional<QString>, attachment);
+
+    const RecordingDesktop desktop;
+    desktop.applyToThisProcess();
+
+    QtDesktopServices services(QStringLiteral("Livorada"));
+    const MailMessage message{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
+                              QStringLiteral("Строка 1\r\nСтрока 2"), storedPath};
+    QVERIFY(services.canSendMail(message));
+    QVERIFY(services.sendMail(message));
+    QVERIFY(desktop.waitForLaunches(RecordingDesktop::MailComposer, 1));
+    const QList<QStringList> launches = desktop.received(RecordingDesktop::MailComposer);
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches.constFirst(),
+             QStringList(mailtoUri({message.recipient, message.subject, message.body, attachment})));
+}
+
+// Refused by the desktop services: a message too long for one argument, whose
+// attachment path counts too, or a desktop without a mail composer.
+void HandOverXdgEmailTest::desktopServicesRefuse_data()
+{
+    QTest::addColumn<int>("handlers");
+    QTest::addColumn<QString>("storedPath");
+    QTest::addColumn<bool>("fits");
+    const qsizetype longest = 32 * sysconf(_SC_PAGESIZE) - 1;
+    const QString shortPath = QStringLiteral("/tmp/a.pdf");
+    QTest::newRow("no mail composer")
+        << int(RecordingDesktop::Browser | RecordingDesktop::WordProcessor) << shortPath << true;
+    QTest::newRow("too long with its attachment")
+        << int(RecordingDesktop::All) << QStringLiteral("/") + QString(longest, u'a') << false;
+}
+
+void HandOverXdgEmailTest::desktopServicesRefuse()
+{
+    QFETCH(int, handlers);
+    QFETCH(QString, storedPath);
+    QFETCH(bool, fits);
+
+    const RecordingDesktop desktop(handlers);
+    desktop.applyToThisProcess();
+
+    QtDesktopServices services(QStringLiteral("Livorada"));
+    const MailMessage message{QStringLiteral("info@example.org"), QStringLiteral("Тема"), QStringLiteral("Текст"),
+                              storedPath};
+    QCOMPARE(services.canSendMail(message), fits);
+    QVERIFY(!services.sendMail(message));
+    QVERIFY(desktop.received(RecordingDesktop::MailComposer).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(HandOverXdgEmailTest)

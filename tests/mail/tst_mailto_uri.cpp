@@ -24,7 +24,7 @@ enum Field { Recipient, Subject, Body, Attachment };
 MailtoMessage messageWith(Field field, const QString &value)
 {
     MailtoMessage message{QStringLiteral("info@example.org"), QStringLiteral("Subject"),
-                        QStringLiteral("Body"), QStringLiteral("/tmp/file.docx")};
+                          QStringLiteral("Body"), QStringLiteral("/tmp/file.docx")};
     switch (field) {
     case Recipient: message.recipient = value; break;
     case Subject: message.subject = value; break;

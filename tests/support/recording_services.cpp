@@ -21,7 +21,6 @@ bool RecordingServices::shellOpen(const QString &target, ShowMode showMode)
 {
     log << QStringLiteral("open %1: %2").arg(nameOf(showMode), target);
     opened << target;
-    showModes << showMode;
     return openResult(target) > 32;
 }
 
@@ -98,11 +97,11 @@ bool RecordingServices::canSendMail(const MailMessage &message)
     return canHandOver(mailtoMessageFor(message));
 }
 
-int RecordingServices::sendMail(const MailMessage &message)
+bool RecordingServices::sendMail(const MailMessage &message)
 {
     log << "mail: " + message.recipient;
     mails << message;
-    return mailResult;
+    return mailResult == 0;
 }
 
 void RecordingServices::clear()
@@ -113,7 +112,6 @@ void RecordingServices::clear()
     plainBoxes.clear();
     reports.clear();
     opened.clear();
-    showModes.clear();
     clipboard.clear();
     mails.clear();
     moves.clear();

@@ -26,13 +26,12 @@ public:
     [[noreturn]] void halt() override;
     void reportError(const QString &message) override;
     bool canSendMail(const MailMessage &message) override;
-    int sendMail(const MailMessage &message) override;
+    bool sendMail(const MailMessage &message) override;
 
     // What the calls were.
     QStringList log;
     QStringList errorBoxes, informationBoxes, plainBoxes, reports;
     QStringList opened;  // targets handed to shellOpen
-    QList<ShowMode> showModes;
     QString clipboard;
     QList<MailMessage> mails;
     QList<Qt::MouseButton> moves;
@@ -44,7 +43,7 @@ public:
     std::function<int(const QString &target)> openResult = [](const QString &) { return 42; };
     QList<std::optional<QString>> picks;  // consumed in order; empty list: cancelled
     QList<TopLevelWindow> windows;
-    int mailResult = 0;
+    int mailResult = 0;  // the mail program's answer: 0 handed over, else failed
     // Runs while a window is "shown modally"; it may fill in and press its
     // controls. Without it the window closes at once.
     std::function<void(QDialog &)> onModal;
