@@ -22,5 +22,5 @@ QByteArray encodeResourceList(const QStringList &names);
 
 // Writes the files that differ from those in the folder; with checkOnly,
 // writes nothing and reports each that is missing or differs. Returns whether
-// everything is (now) as generated.
+// every file is then as generated.
 bool writeOrCheck(const QString &folder, const std::vector<PictureFile> &files, bool checkOnly);

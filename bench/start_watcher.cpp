@@ -54,7 +54,7 @@ struct Watch {
     xcb_window_t root;
     uint8_t damageNotify;
     int width, height;
-    std::map<xcb_window_t, std::pair<int, int>> sizes;  // the program's top-level windows
+    std::map<xcb_window_t, std::pair<int, int>> sizes{};  // the program's top-level windows
     xcb_window_t target = XCB_NONE;
     double mappedAt = -1, frameAt = -1;
     bool destroyed = false;

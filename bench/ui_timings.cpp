@@ -153,7 +153,7 @@ void timeTopicSwitch(Form1Fixture &f, const TimedText &text, int switches)
 
 // Scrolling through the text on show: a page down at a time from its top,
 // then jumps to places spread over all of it, each step drawn.
-void timeScrolling(Form1Fixture &f, const TimedText &text)
+void timeScrolling(Form1Fixture &f)
 {
     auto *memo = f.c().get<QPlainTextEdit>("Memo1");
     QScrollBar *bar = memo->verticalScrollBar();
@@ -224,7 +224,7 @@ int main(int argc, char *argv[])
     for (const TimedText &text : texts) {
         timeTopicSwitch(f, text, text.topic == LargeTopic ? TopicSwitches : HugeTopicSwitches);
         if (text.topic != LargeTopic)
-            timeScrolling(f, text);
+            timeScrolling(f);
     }
     timeMenuMoves(f);
     return 0;

@@ -6,8 +6,8 @@
 #include <optional>
 
 // One row of a window's layout table: what a control is, where it sits and
-// how it looks. A window lists its controls in creation order and builds them
-// all in one call (see form_builder.h).
+// how it looks. A window lists its controls in creation order and hands the
+// table to its FormControls (form_controls.h), which builds them.
 
 enum class ControlKind {
     Picture,     // a bitmap at its natural size

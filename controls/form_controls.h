@@ -73,7 +73,7 @@ private:
         int parent = -1;  // the panel's row; -1 for the window
         QWidget *control = nullptr;
         ControlEvents *events = nullptr;
-        Handlers handlers;  // bound before the control was built
+        Handlers handlers{};  // bound before the control was built
     };
 
     int rowOf(const QString &name) const;

@@ -30,17 +30,6 @@ int RadioGroupControl::itemIndex() const
     return group_->checkedId();
 }
 
-void RadioGroupControl::setItemIndex(int index)
-{
-    if (index >= 0 && index < items_.size()) {
-        items_[index]->setChecked(true);
-    } else if (QAbstractButton *checked = group_->checkedButton()) {
-        group_->setExclusive(false);
-        checked->setChecked(false);
-        group_->setExclusive(true);
-    }
-}
-
 QRadioButton *RadioGroupControl::item(int index) const
 {
     return items_.value(index);

@@ -16,7 +16,6 @@ public:
 
     void setItems(const QStringList &items);
     int itemIndex() const;
-    void setItemIndex(int index);
     QRadioButton *item(int index) const;
     int count() const { return int(items_.size()); }
 

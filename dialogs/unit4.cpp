@@ -48,7 +48,7 @@ void TForm4::SpeedButton1Click()
     }
     const QString name = QString::fromUtf8(DocumentFiles[chosen]);
     const QString path = controls().caption("Label0") + QStringLiteral("text/") + name;
-    if (services_.shellOpen(path, 0) <= 32) {
+    if (!services_.shellOpen(path, ShowMode::Hidden)) {
         services_.beep();
         services_.errorBox(QStringLiteral("Ошибка при открытие файла: ") + name + u'\r');
     }

@@ -29,7 +29,7 @@ void TForm1::ContactMailClick(int contact)
 void TForm1::ContactSiteClick(int contact)
 {
     const QString &site = Contacts.at(contact).site;
-    if (services_.shellOpen(site, 3) > 32) {
+    if (services_.shellOpen(site, ShowMode::Maximized)) {
         services_.informationBox(QStringLiteral("Заявка на открытие сайта подана успешно!\r"
                                                 "Подождите немного и, вызываемый Вами сайт, откроется."));
         return;

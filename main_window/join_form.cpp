@@ -2,7 +2,6 @@
 
 #include "desktop_services.h"
 #include "group_data.h"
-#include "mail/mailto_uri.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -55,7 +54,7 @@ void TForm1::SpeedButton7Click()
     const QString body = bodyWithLine(*message, line);
     // Measured before anything changes: a message the mail program cannot be
     // handed leaves the form as it was.
-    if (!canHandOver({GroupAddress, JoinSubject, body, attachmentFor(state_.AttachPath)})) {
+    if (!services_.canSendMail({GroupAddress, JoinSubject, body, state_.AttachPath})) {
         services_.plainBox(TooLongMessage);
         return;
     }
@@ -66,8 +65,8 @@ void TForm1::SpeedButton7Click()
 bool TForm1::SendByMapi(const QString &Recipient, const QString &Subject, const QString &Body,
                         const QString &AttachPath)
 {
-    const MailMessage message{Recipient, Subject, Body, attachmentFor(AttachPath)};
-    if (services_.sendMail(message) != 0) {
+    const MailMessage message{Recipient, Subject, Body, AttachPath};
+    if (!services_.sendMail(message)) {
         services_.plainBox(SendFailedMessage);
         return false;
     }
@@ -84,7 +83,7 @@ void TForm1::SpeedButton10Click()
                              + u'\r' + QStringLiteral("Email получателя ~") + GroupAddress
                              + QStringLiteral("~ в буфере обмена") + u'\r'
                              + QStringLiteral("можете его перед отправкой письма вставить в поле \"Кому\""));
-    if (services_.shellOpen(state_.MailSiteAddress(), 3) > 32) {
+    if (services_.shellOpen(state_.MailSiteAddress(), ShowMode::Maximized)) {
         services_.informationBox(MailSiteOpenedMessage);
     } else {
         services_.beep();

@@ -44,7 +44,7 @@ bool TForm1::OpenSenderMailSite(const QString &Recipient)
             return false;
         if (!CheckSenderAddress(dialog.caption("Edit1")))
             continue;
-        if (services_.shellOpen(state_.MailSiteAddress(), 3) <= 32) {
+        if (!services_.shellOpen(state_.MailSiteAddress(), ShowMode::Maximized)) {
             services_.beep();
             services_.errorBox(state_.BadAddressMessage());
             continue;

@@ -10,7 +10,7 @@ jobs="$(nproc)"
 run_suite() {
     local build="$1"
     shift
-    cmake -S "$root" -B "$build" "$@" >/dev/null
+    cmake -S "$root" -B "$build" -DLIVORADA_WERROR=ON "$@" >/dev/null
     cmake --build "$build" --parallel "$jobs"
     ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --timeout 900
 }
@@ -19,8 +19,9 @@ echo "== Test suite"
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
-# libdbus, which Qt's X11 platform loads, keeps one buffer to the end of the
-# process; that is the only allocation not freed, and it is not ours.
+# The sanitizers' settings for every test and every program a test starts,
+# here alone. libdbus, which Qt's X11 platform loads, keeps one buffer to the
+# end of the process; that is the only allocation not freed, and it is not ours.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/support/leak_suppressions.txt"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

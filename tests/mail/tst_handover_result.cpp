@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(MailMessage)
+Q_DECLARE_METATYPE(MailtoMessage)
 
 namespace {
 
-const MailMessage someMessage{QStringLiteral("info@example.org"), QStringLiteral("Тема & \"кавычки\""),
-                              QStringLiteral("Строка\r\nC:\\new\r\n"), std::nullopt};
+const MailtoMessage someMessage{QStringLiteral("info@example.org"), QStringLiteral("Тема & \"кавычки\""),
+                                QStringLiteral("Строка\r\nC:\\new\r\n"), std::nullopt};
 
 enum class NoXdgEmail { EmptyFolder, NotExecutable, FolderOfThatName };
 
@@ -121,20 +121,20 @@ void HandOverResultTest::reportsAQuickEnd()
 
 void HandOverResultTest::passesTheAddressAsTheOnlyArgument_data()
 {
-    QTest::addColumn<MailMessage>("message");
+    QTest::addColumn<MailtoMessage>("message");
 
     QTest::newRow("without attachment") << someMessage;
-    MailMessage withAttachment = someMessage;
+    MailtoMessage withAttachment = someMessage;
     withAttachment.attachment = QStringLiteral("/home/читатель/план; $(id).docx ");
     QTest::newRow("with attachment") << withAttachment;
-    QTest::newRow("empty fields") << MailMessage{};
-    QTest::newRow("looks like an option") << MailMessage{QStringLiteral("--help"), QStringLiteral("--body"),
-                                                         QStringLiteral("-e"), std::nullopt};
+    QTest::newRow("empty fields") << MailtoMessage{};
+    QTest::newRow("looks like an option") << MailtoMessage{QStringLiteral("--help"), QStringLiteral("--body"),
+                                                           QStringLiteral("-e"), std::nullopt};
 }
 
 void HandOverResultTest::passesTheAddressAsTheOnlyArgument()
 {
-    QFETCH(MailMessage, message);
+    QFETCH(MailtoMessage, message);
 
     const FakeXdgEmail fake = FakeXdgEmail::exitingWith(0);
     const ScopedPath path(ScopedPath::withFirst(fake.folder()));

@@ -1,3 +1,4 @@
+#include "desktop/qt_desktop_services.h"
 #include "mail/mail_handover.h"
 #include "mail/mailto_uri.h"
 #include "mailto_decoder.h"
@@ -8,16 +9,17 @@
 #include <QTest>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(MailMessage)
+Q_DECLARE_METATYPE(MailtoMessage)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
 enum Field { Recipient, Subject, Body, Attachment };
 
-MailMessage messageWith(Field field, const QString &value)
+MailtoMessage messageWith(Field field, const QString &value)
 {
-    MailMessage message{QStringLiteral("info@example.org"), QStringLiteral("Приглашение"),
-                        QStringLiteral("Здравствуйте!"), std::nullopt};
+    MailtoMessage message{QStringLiteral("info@example.org"), QStringLiteral("Приглашение"),
+                          QStringLiteral("Здравствуйте!"), std::nullopt};
     switch (field) {
     case Recipient: message.recipient = value; break;
     case Subject: message.subject = value; break;
@@ -42,6 +44,10 @@ private slots:
     void composerReceivesTheMessage();
     void failsWhenXdgEmailFails_data();
     void failsWhenXdgEmailFails();
+    void desktopServicesHandOverTheStoredPath_data();
+    void desktopServicesHandOverTheStoredPath();
+    void desktopServicesRefuse_data();
+    void desktopServicesRefuse();
 };
 
 void HandOverXdgEmailTest::init()
@@ -57,7 +63,7 @@ void HandOverXdgEmailTest::initTestCase()
 
 void HandOverXdgEmailTest::composerReceivesTheMessage_data()
 {
-    QTest::addColumn<MailMessage>("message");
+    QTest::addColumn<MailtoMessage>("message");
 
     const std::pair<Field, const char *> fields[] = {
         {Recipient, "recipient"}, {Subject, "subject"}, {Body, "body"}, {Attachment, "attachment"}};
@@ -65,7 +71,7 @@ void HandOverXdgEmailTest::composerReceivesTheMessage_data()
         for (const auto &[field, fieldName] : fields)
             QTest::addRow("%s: %s", fieldName, tricky.name) << messageWith(field, tricky.value);
     }
-    QTest::newRow("letter of lines") << MailMessage{
+    QTest::newRow("letter of lines") << MailtoMessage{
         QStringLiteral("группа@ливорада.рф"), QStringLiteral("Re: \"встреча\" в 19:00 & после"),
         QStringLiteral("Здравствуйте!\r\n\r\nПриходите: C:\\new\\план.docx, 100%.\r\n-- \r\nЛиворада\r\n"),
         QStringLiteral("/home/читатель/Документы/план встречи.docx")};
@@ -74,17 +80,17 @@ void HandOverXdgEmailTest::composerReceivesTheMessage_data()
         if (tricky.value.size() < 1000)
             everything += tricky.value;
     }
-    QTest::newRow("everything in every field") << MailMessage{everything, everything, everything, everything};
-    QTest::newRow("empty fields") << MailMessage{};
+    QTest::newRow("everything in every field") << MailtoMessage{everything, everything, everything, everything};
+    QTest::newRow("empty fields") << MailtoMessage{};
     // Linux passes one argument of up to 32 pages with its closing NUL.
-    MailMessage longest{QStringLiteral("info@example.org"), QStringLiteral("Тема"), {}, std::nullopt};
+    MailtoMessage longest{QStringLiteral("info@example.org"), QStringLiteral("Тема"), {}, std::nullopt};
     longest.body = QString(32 * sysconf(_SC_PAGESIZE) - 1 - mailtoUri(longest).size(), u'x');
     QTest::newRow("as long as one argument may be") << longest;
 }
 
 void HandOverXdgEmailTest::composerReceivesTheMessage()
 {
-    QFETCH(MailMessage, message);
+    QFETCH(MailtoMessage, message);
 
     const RecordingDesktop desktop;
     desktop.applyToThisProcess();
@@ -113,14 +119,14 @@ void HandOverXdgEmailTest::composerReceivesTheMessage()
 void HandOverXdgEmailTest::failsWhenXdgEmailFails_data()
 {
     QTest::addColumn<int>("handlers");
-    QTest::addColumn<MailMessage>("message");
+    QTest::addColumn<MailtoMessage>("message");
 
-    const MailMessage plain{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
-                            QStringLiteral("Текст"), std::nullopt};
+    const MailtoMessage plain{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
+                              QStringLiteral("Текст"), std::nullopt};
     QTest::newRow("no mail composer")
         << int(RecordingDesktop::Browser | RecordingDesktop::WordProcessor) << plain;
     // Linux takes at most 128 KiB in one argument; such an address cannot even be passed.
-    MailMessage tooLong = plain;
+    MailtoMessage tooLong = plain;
     tooLong.body = QString(140 * 1024, u'x');
     QTest::newRow("address too long for one argument") << int(RecordingDesktop::All) << tooLong;
 }
@@ -128,7 +134,7 @@ void HandOverXdgEmailTest::failsWhenXdgEmailFails_data()
 void HandOverXdgEmailTest::failsWhenXdgEmailFails()
 {
     QFETCH(int, handlers);
-    QFETCH(MailMessage, message);
+    QFETCH(MailtoMessage, message);
 
     const RecordingDesktop desktop(handlers);
     desktop.applyToThisProcess();
@@ -137,6 +143,71 @@ void HandOverXdgEmailTest::failsWhenXdgEmailFails()
     QVERIFY(desktop.received(RecordingDesktop::MailComposer).isEmpty());
     QVERIFY(desktop.received(RecordingDesktop::Browser).isEmpty());
     QVERIFY(desktop.received(RecordingDesktop::WordProcessor).isEmpty());
+}
+
+// The desktop services take the program's message with the attachment path
+// as the reader chose it; the composer gets an attachment only where that path
+// is more than blanks and control characters, and then the path exactly.
+void HandOverXdgEmailTest::desktopServicesHandOverTheStoredPath_data()
+{
+    QTest::addColumn<QString>("storedPath");
+    QTest::addColumn<std::optional<QString>>("attachment");
+    QTest::newRow("none") << QString() << std::optional<QString>();
+    QTest::newRow("blanks and control characters") << QStringLiteral(" \t\r\n ") << std::optional<QString>();
+    QTest::newRow("file, blanks kept") << QStringLiteral(" /home/анна/анкета 1.pdf ")
+                                       << std::optional<QString>(QStringLiteral(" /home/анна/анкета 1.pdf "));
+}
+
+void HandOverXdgEmailTest::desktopServicesHandOverTheStoredPath()
+{
+    QFETCH(QString, storedPath);
+    QFETCH(std::optional<QString>, attachment);
+
+    const RecordingDesktop desktop;
+    desktop.applyToThisProcess();
+
+    QtDesktopServices services(QStringLiteral("Livorada"));
+    const MailMessage message{QStringLiteral("info@example.org"), QStringLiteral("Тема"),
+                              QStringLiteral("Строка 1\r\nСтрока 2"), storedPath};
+    QVERIFY(services.canSendMail(message));
+    QVERIFY(services.sendMail(message));
+    QVERIFY(desktop.waitForLaunches(RecordingDesktop::MailComposer, 1));
+    const QList<QStringList> launches = desktop.received(RecordingDesktop::MailComposer);
+    QCOMPARE(launches.size(), 1);
+    QCOMPARE(launches.constFirst(),
+             QStringList(mailtoUri({message.recipient, message.subject, message.body, attachment})));
+}
+
+// Refused by the desktop services: a message too long for one argument, whose
+// attachment path counts too, or a desktop without a mail composer.
+void HandOverXdgEmailTest::desktopServicesRefuse_data()
+{
+    QTest::addColumn<int>("handlers");
+    QTest::addColumn<QString>("storedPath");
+    QTest::addColumn<bool>("fits");
+    const qsizetype longest = 32 * sysconf(_SC_PAGESIZE) - 1;
+    const QString shortPath = QStringLiteral("/tmp/a.pdf");
+    QTest::newRow("no mail composer")
+        << int(RecordingDesktop::Browser | RecordingDesktop::WordProcessor) << shortPath << true;
+    QTest::newRow("too long with its attachment")
+        << int(RecordingDesktop::All) << QStringLiteral("/") + QString(longest, u'a') << false;
+}
+
+void HandOverXdgEmailTest::desktopServicesRefuse()
+{
+    QFETCH(int, handlers);
+    QFETCH(QString, storedPath);
+    QFETCH(bool, fits);
+
+    const RecordingDesktop desktop(handlers);
+    desktop.applyToThisProcess();
+
+    QtDesktopServices services(QStringLiteral("Livorada"));
+    const MailMessage message{QStringLiteral("info@example.org"), QStringLiteral("Тема"), QStringLiteral("Текст"),
+                              storedPath};
+    QCOMPARE(services.canSendMail(message), fits);
+    QVERIFY(!services.sendMail(message));
+    QVERIFY(desktop.received(RecordingDesktop::MailComposer).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(HandOverXdgEmailTest)

@@ -7,7 +7,7 @@
 
 using OptionalPath = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalPath)
-Q_DECLARE_METATYPE(MailMessage)
+Q_DECLARE_METATYPE(MailtoMessage)
 
 namespace QTest {
 template <>
@@ -21,10 +21,10 @@ namespace {
 
 enum Field { Recipient, Subject, Body, Attachment };
 
-MailMessage messageWith(Field field, const QString &value)
+MailtoMessage messageWith(Field field, const QString &value)
 {
-    MailMessage message{QStringLiteral("info@example.org"), QStringLiteral("Subject"),
-                        QStringLiteral("Body"), QStringLiteral("/tmp/file.docx")};
+    MailtoMessage message{QStringLiteral("info@example.org"), QStringLiteral("Subject"),
+                          QStringLiteral("Body"), QStringLiteral("/tmp/file.docx")};
     switch (field) {
     case Recipient: message.recipient = value; break;
     case Subject: message.subject = value; break;
@@ -98,7 +98,7 @@ void MailtoUriTest::encodesEveryField()
 
 void MailtoUriTest::decodesBackToTheMessage_data()
 {
-    QTest::addColumn<MailMessage>("message");
+    QTest::addColumn<MailtoMessage>("message");
 
     const std::pair<Field, const char *> fields[] = {
         {Recipient, "recipient"}, {Subject, "subject"}, {Body, "body"}, {Attachment, "attachment"}};
@@ -106,14 +106,14 @@ void MailtoUriTest::decodesBackToTheMessage_data()
         for (const auto &[field, fieldName] : fields)
             QTest::addRow("%s: %s", fieldName, tricky.name) << messageWith(field, tricky.value);
     }
-    MailMessage withoutAttachment = messageWith(Body, longMixedValue());
+    MailtoMessage withoutAttachment = messageWith(Body, longMixedValue());
     withoutAttachment.attachment.reset();
     QTest::newRow("no attachment") << withoutAttachment;
 }
 
 void MailtoUriTest::decodesBackToTheMessage()
 {
-    QFETCH(MailMessage, message);
+    QFETCH(MailtoMessage, message);
 
     const QString uri = mailtoUri(message);
 

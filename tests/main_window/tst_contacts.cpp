@@ -177,7 +177,7 @@ private slots:
         };
         f.clickOn(button);
         QCOMPARE(offered, recipient);
-        const QStringList log = sent ? QStringList{"modal: Form3", "open 3: http://www.mail.example.com",
+        const QStringList log = sent ? QStringList{"modal: Form3", "open maximized: http://www.mail.example.com",
                                                    "clipboard: " + recipient, MailSiteOpened}
                                      : QStringList{"modal: Form3"};
         QCOMPARE(f.services.log, log);
@@ -214,7 +214,7 @@ private slots:
         const QStringList ending = accepted
             ? QStringList{SiteOpened}
             : QStringList{"beep", "error: Ошибка при открытие сайта: " + host + "!\r"};
-        QCOMPARE(f.services.log, QStringList{"open 3: " + site} + ending);
+        QCOMPARE(f.services.log, QStringList{"open maximized: " + site} + ending);
     }
 
     // Every button says what it does, whole: a caption wider than its

@@ -173,7 +173,7 @@ private slots:
 
         const QString path = f.state().ProgramDir + "text/" + documentFile(item);
         QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
-        QStringList expected = {"modal: Form4", "open 0: " + path};
+        QStringList expected = {"modal: Form4", "open hidden: " + path};
         if (refused)
             expected << "beep" << "error: " + openError(documentFile(item));
         QCOMPARE(f.services.log, expected);
@@ -218,9 +218,9 @@ private slots:
         };
         f.clickOn("SpeedButton14");
         const QString folder = f.state().ProgramDir + "text/";
-        QCOMPARE(f.services.log, QStringList({"modal: Form4", "open 0: " + folder + missing, "beep",
-                                              "error: " + openError(missing), "open 0: " + folder + documentFile(1),
-                                              "open 0: " + folder + documentFile(6)}));
+        QCOMPARE(f.services.log, QStringList({"modal: Form4", "open hidden: " + folder + missing, "beep",
+                                              "error: " + openError(missing), "open hidden: " + folder + documentFile(1),
+                                              "open hidden: " + folder + documentFile(6)}));
     }
 
     // The chooser is only hidden between showings, so the choice stays, however
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(secondIndex, 7);
         QVERIFY(marked);
         QCOMPARE(f.services.log,
-                 QStringList({"modal: Form4", "open 0: " + f.state().ProgramDir + "text/" + documentFile(7)}));
+                 QStringList({"modal: Form4", "open hidden: " + f.state().ProgramDir + "text/" + documentFile(7)}));
     }
 };
 

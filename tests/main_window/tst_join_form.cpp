@@ -147,7 +147,7 @@ private slots:
         f.services.clear();
         f.clickOn("SpeedButton7");
         QCOMPARE(f.services.mails.size(), 1);
-        QCOMPARE(f.services.mails[0].attachment, std::nullopt);
+        QCOMPARE(f.services.mails[0].attachmentPath, QString());
     }
 
     // A bad address stops the mail program route before anything is added.
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(mail.recipient, GroupAddress);
         QCOMPARE(mail.subject, Subject);
         QCOMPARE(mail.body, JoinGreeting + "\r\n" + line);
-        QCOMPARE(mail.attachment, std::nullopt);
+        QCOMPARE(mail.attachmentPath, QString());
     }
 
     // Each press adds another line; the second message carries both.
@@ -210,8 +210,9 @@ private slots:
         QCOMPARE(f.services.mails[1].body, JoinGreeting + "\r\n" + first + "\r\n" + second);
     }
 
-    // An attachment goes with the message only when the stored path is more
-    // than blanks and control characters, and then exactly as stored.
+    // The form hands over the stored path as it is; the mail program gets an
+    // attachment only when that path is more than blanks and control
+    // characters, and then exactly as stored.
     void mailProgramAttachment_data()
     {
         QTest::addColumn<std::optional<QString>>("picked");
@@ -233,7 +234,8 @@ private slots:
         f.fill("", "a@bcde", "");
         f.clickOn("SpeedButton7");
         QCOMPARE(f.services.mails.size(), 1);
-        QCOMPARE(f.services.mails[0].attachment, attachment);
+        QCOMPARE(f.services.mails[0].attachmentPath, picked.value_or(QString()));
+        QCOMPARE(mailtoMessageFor(f.services.mails[0]).attachment, attachment);
     }
 
     void mailProgramResult_data()
@@ -301,7 +303,7 @@ private slots:
         if (handedOver) {
             QCOMPARE(f.services.log, QStringList({"mail: " + GroupAddress, SentBox}));
             QCOMPARE(f.services.mails[0].body, text + "\r\n" + line);
-            QCOMPARE(f.services.mails[0].attachment, attachment);
+            QCOMPARE(f.services.mails[0].attachmentPath, attachment.value_or(QString()));
             QCOMPARE(f.c().caption("Memo2"), text + "\n" + line);
         } else {
             QCOMPARE(f.services.log, QStringList(TooLongBox));
@@ -345,7 +347,7 @@ private slots:
         f.services.openResult = [openResult](const QString &) { return openResult; };
         f.clickOn("SpeedButton10");
         QCOMPARE(f.services.log,
-                 QStringList({"clipboard: " + GroupAddress, openBox(address), "open 3: " + site}) + ending);
+                 QStringList({"clipboard: " + GroupAddress, openBox(address), "open maximized: " + site}) + ending);
         QCOMPARE(f.services.clipboard, GroupAddress);
         QCOMPARE(f.c().caption("Memo2"), JoinGreeting);
         QVERIFY(f.services.mails.isEmpty());

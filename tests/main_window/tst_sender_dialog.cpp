@@ -77,23 +77,23 @@ private slots:
         QTest::newRow("typed, then closed") << Turns{{"reader@mail.example.com", false}} << QList<int>{} << false
                                             << QStringList{modal} << QStringList{""};
         QTest::newRow("good address") << Turns{{"reader@mail.example.com", true}} << QList<int>{42} << true
-                                      << QStringList{modal, "open 3: http://www.mail.example.com", recipient}
+                                      << QStringList{modal, "open maximized: http://www.mail.example.com", recipient}
                                       << QStringList{""};
         QTest::newRow("bad address, then a good one")
             << Turns{{"a@bcd", true}, {"a@bcde", true}} << QList<int>{42} << true
-            << QStringList{modal, "beep", rejection("a@bcd"), modal, "open 3: http://www.bcde", recipient}
+            << QStringList{modal, "beep", rejection("a@bcd"), modal, "open maximized: http://www.bcde", recipient}
             << QStringList{"", "a@bcd"};
         QTest::newRow("sent empty, then given up")
             << Turns{{QString(), true}, {QString(), false}} << QList<int>{} << false
             << QStringList{modal, "beep", rejection(""), modal} << QStringList{"", ""};
         QTest::newRow("site refused, then given up")
             << Turns{{"a@bcde", true}, {QString(), false}} << QList<int>{2} << false
-            << QStringList{modal, "open 3: http://www.bcde", "beep", rejection("a@bcde"), modal}
+            << QStringList{modal, "open maximized: http://www.bcde", "beep", rejection("a@bcde"), modal}
             << QStringList{"", "a@bcde"};
         QTest::newRow("refused at 32, sent again, accepted at 33")
             << Turns{{"a@bcde", true}, {QString(), true}} << QList<int>{32, 33} << true
-            << QStringList{modal, "open 3: http://www.bcde", "beep", rejection("a@bcde"), modal,
-                           "open 3: http://www.bcde", recipient}
+            << QStringList{modal, "open maximized: http://www.bcde", "beep", rejection("a@bcde"), modal,
+                           "open maximized: http://www.bcde", recipient}
             << QStringList{"", "a@bcde"};
     }
     void rounds()

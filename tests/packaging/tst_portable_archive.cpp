@@ -151,7 +151,7 @@ private slots:
         const std::optional<QString> chooser = waitForWindow(ChooserTitle);
         QVERIFY(chooser);
         QVERIFY(windows::focus(*chooser));
-        xdotool({"key", "--window", *chooser, "Tab"});
+        // The list has the focus as the chooser opens: Space chooses its first item.
         xdotool({"key", "--window", *chooser, "space"});
         program.saveScreenshot("02-chooser");
         program.moveToScreen(windowGeometry(*chooser).topLeft() + OpenButton);

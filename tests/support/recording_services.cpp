@@ -1,13 +1,27 @@
 #include "recording_services.h"
 
+#include "mail/mailto_uri.h"
+
 #include <QDialog>
 
-int RecordingServices::shellOpen(const QString &target, int showMode)
+namespace {
+
+QString nameOf(ShowMode mode)
 {
-    log << QStringLiteral("open %1: %2").arg(showMode).arg(target);
+    switch (mode) {
+    case ShowMode::Hidden: return QStringLiteral("hidden");
+    case ShowMode::Maximized: return QStringLiteral("maximized");
+    }
+    return QString::number(int(mode));
+}
+
+}  // namespace
+
+bool RecordingServices::shellOpen(const QString &target, ShowMode showMode)
+{
+    log << QStringLiteral("open %1: %2").arg(nameOf(showMode), target);
     opened << target;
-    showModes << showMode;
-    return openResult(target);
+    return openResult(target) > 32;
 }
 
 void RecordingServices::errorBox(const QString &text)
@@ -78,11 +92,16 @@ void RecordingServices::reportError(const QString &message)
     reports << message;
 }
 
-int RecordingServices::sendMail(const MailMessage &message)
+bool RecordingServices::canSendMail(const MailMessage &message)
+{
+    return canHandOver(mailtoMessageFor(message));
+}
+
+bool RecordingServices::sendMail(const MailMessage &message)
 {
     log << "mail: " + message.recipient;
     mails << message;
-    return mailResult;
+    return mailResult == 0;
 }
 
 void RecordingServices::clear()
@@ -93,7 +112,6 @@ void RecordingServices::clear()
     plainBoxes.clear();
     reports.clear();
     opened.clear();
-    showModes.clear();
     clipboard.clear();
     mails.clear();
     moves.clear();

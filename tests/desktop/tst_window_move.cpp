@@ -243,4 +243,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(WindowMoveTest)
-#include "test_window_move.moc"
+#include "tst_window_move.moc"

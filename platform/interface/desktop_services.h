@@ -16,13 +16,18 @@ struct TopLevelWindow {
     bool isOwn = false;     // created by this very process
 };
 
-// What the mail program is handed: one recipient, a subject, a body whose
-// lines are joined by CR LF, and at most one attachment.
+// How a handed-over document or web address asks to be shown. The desktop's
+// handlers choose for themselves; the request carries it all the same.
+enum class ShowMode { Hidden = 0, Maximized = 3 };
+
+// A message for the mail program: one recipient, a subject, a body whose
+// lines are joined by CR LF, and the attachment path as the reader chose it
+// (empty for none). The mail hand-over decides what that path stands for.
 struct MailMessage {
     QString recipient;
     QString subject;
     QString body;
-    std::optional<QString> attachment;
+    QString attachmentPath;
 };
 
 // Every call the program's windows make into the desktop goes through here:
@@ -33,9 +38,9 @@ public:
     virtual ~DesktopServices() = default;
 
     // Hands a web address or a full document path to the desktop's registered
-    // handler. Above 32: accepted; 32 or less: refused. Never waits for the
-    // handler. The show mode (0 hidden, 3 maximized) is advisory.
-    virtual int shellOpen(const QString &target, int showMode) = 0;
+    // handler: true when the desktop accepted it, false when it refused (no
+    // such file, no handler). Never waits for the handler.
+    virtual bool shellOpen(const QString &target, ShowMode showMode) = 0;
 
     virtual void errorBox(const QString &text) = 0;
     virtual void informationBox(const QString &text) = 0;
@@ -64,7 +69,11 @@ public:
     // with the application title, with the error icon; the program goes on.
     virtual void reportError(const QString &message) = 0;
 
-    // Hands a message to the reader's mail program for composing.
-    // 0: handed over; anything else: failure.
-    virtual int sendMail(const MailMessage &message) = 0;
+    // Whether the message can be handed to the mail program at all (the
+    // hand-over has a limit on its length).
+    virtual bool canSendMail(const MailMessage &message) = 0;
+
+    // Hands a message to the reader's mail program for composing: true when
+    // it was handed over.
+    virtual bool sendMail(const MailMessage &message) = 0;
 };

@@ -4,6 +4,7 @@
 
 // What handing a target to the desktop gives back: above 32 accepted, else the
 // reason it was refused.
+inline constexpr int shellOpenRefusedAtMost = 32;
 inline constexpr int shellOpenAccepted = 42;
 inline constexpr int shellOpenFileNotFound = 2;
 inline constexpr int shellOpenNoHandler = 31;  // and any other refusal

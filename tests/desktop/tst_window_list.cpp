@@ -290,4 +290,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_window_list.moc"
+#include "tst_window_list.moc"

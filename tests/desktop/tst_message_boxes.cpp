@@ -168,4 +168,4 @@ private:
 };
 
 QTEST_MAIN(MessageBoxesTest)
-#include "test_message_boxes.moc"
+#include "tst_message_boxes.moc"

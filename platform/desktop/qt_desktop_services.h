@@ -26,7 +26,7 @@ public:
     void setMainWindow(QWidget *window);
 
     // The show mode is advisory and not passed on: GIO has no such notion.
-    int shellOpen(const QString &target, int showMode) override;
+    bool shellOpen(const QString &target, ShowMode showMode) override;
 
     void errorBox(const QString &text) override;
     void informationBox(const QString &text) override;
@@ -47,7 +47,8 @@ public:
 
     void reportError(const QString &message) override;
 
-    int sendMail(const MailMessage &message) override;
+    bool canSendMail(const MailMessage &message) override;
+    bool sendMail(const MailMessage &message) override;
 
 private:
     QString applicationTitle_;

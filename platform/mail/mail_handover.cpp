@@ -8,7 +8,7 @@
 
 using namespace std::chrono_literals;
 
-int handOverMail(const MailMessage &message)
+int handOverMail(const MailtoMessage &message)
 {
     // The user's input is dropped while a hand-over waits, so only a timer or
     // the like could ask for a second one meanwhile: that one is refused.

@@ -34,4 +34,4 @@ private Q_SLOTS:
 };
 
 QTEST_APPLESS_MAIN(ClosingPeriodTest)
-#include "test_closing_period.moc"
+#include "tst_closing_period.moc"

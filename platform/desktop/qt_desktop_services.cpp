@@ -34,9 +34,9 @@ void QtDesktopServices::endStartTurn()
     startTurn_.reset();
 }
 
-int QtDesktopServices::shellOpen(const QString &target, int)
+bool QtDesktopServices::shellOpen(const QString &target, ShowMode)
 {
-    return openWithDesktopHandler(target);
+    return openWithDesktopHandler(target) > shellOpenRefusedAtMost;
 }
 
 void QtDesktopServices::errorBox(const QString &text)
@@ -104,7 +104,12 @@ void QtDesktopServices::reportError(const QString &message)
     showMessageBox(applicationTitle_, QMessageBox::Critical, withClosingPeriod(message), mainWindow_);
 }
 
-int QtDesktopServices::sendMail(const MailMessage &message)
+bool QtDesktopServices::canSendMail(const MailMessage &message)
 {
-    return handOverMail(message);
+    return canHandOver(mailtoMessageFor(message));
+}
+
+bool QtDesktopServices::sendMail(const MailMessage &message)
+{
+    return handOverMail(mailtoMessageFor(message)) == 0;
 }

@@ -90,4 +90,4 @@ private Q_SLOTS:
 };
 
 QTEST_APPLESS_MAIN(WindowTitleTest)
-#include "test_window_title.moc"
+#include "tst_window_title.moc"

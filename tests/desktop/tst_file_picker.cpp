@@ -182,4 +182,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_file_picker.moc"
+#include "tst_file_picker.moc"

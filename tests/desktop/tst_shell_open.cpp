@@ -3,6 +3,7 @@
 
 #include "desktop/qt_desktop_services.h"
 #include "file_names.h"
+#include "desktop/shell_open.h"
 #include "recording_desktop.h"
 
 #include <QCoreApplication>
@@ -73,10 +74,10 @@ private Q_SLOTS:
         QtDesktopServices services(applicationTitle);
         QElapsedTimer clock;
         clock.start();
-        const int result = services.shellOpen(address, 3);
+        const bool opened = services.shellOpen(address, ShowMode::Maximized);
         const qint64 took = clock.elapsed();
 
-        QVERIFY2(result > 32, qPrintable(QString::number(result)));
+        QVERIFY(opened);
         QVERIFY2(took < promptMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
         QCOMPARE(newLaunches(*desktop_, RecordingDesktop::Browser, before),
                  QList<QStringList>{{address}});
@@ -119,11 +120,11 @@ private Q_SLOTS:
         QtDesktopServices services(applicationTitle);
         QElapsedTimer clock;
         clock.start();
-        const int result = services.shellOpen(target, 0);
+        const bool opened = services.shellOpen(target, ShowMode::Hidden);
         const qint64 took = clock.elapsed();
         QDir::setCurrent(previousFolder);
 
-        QVERIFY2(result > 32, qPrintable(QString::number(result)));
+        QVERIFY(opened);
         QVERIFY2(took < promptMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
         QCOMPARE(newLaunches(*desktop_, RecordingDesktop::WordProcessor, before),
                  QList<QStringList>{{path}});
@@ -144,7 +145,7 @@ private Q_SLOTS:
         const int before = desktop_->received(RecordingDesktop::WordProcessor).size();
 
         QtDesktopServices services(applicationTitle);
-        QVERIFY(services.shellOpen(path, 0) > 32);
+        QVERIFY(services.shellOpen(path, ShowMode::Hidden));
         QCOMPARE(newLaunches(*desktop_, RecordingDesktop::WordProcessor, before), QList<QStringList>{{path}});
     }
 
@@ -164,13 +165,14 @@ private Q_SLOTS:
         const int before = desktop_->received(RecordingDesktop::WordProcessor).size();
 
         QtDesktopServices services(applicationTitle);
-        QCOMPARE(services.shellOpen(target, 0), 2);
+        QVERIFY(!services.shellOpen(target, ShowMode::Hidden));
+        QCOMPARE(openWithDesktopHandler(target), shellOpenFileNotFound);
 
         // A document that does exist is opened next; once the word processor
         // has got it, it must have got nothing else.
         const QString marker = documents_.filePath("Отметка.docx");
         QVERIFY(writeDocument(marker));
-        QVERIFY(services.shellOpen(marker, 0) > 32);
+        QVERIFY(services.shellOpen(marker, ShowMode::Hidden));
         QCOMPARE(newLaunches(*desktop_, RecordingDesktop::WordProcessor, before),
                  QList<QStringList>{{marker}});
     }
@@ -192,8 +194,10 @@ private Q_SLOTS:
             QVERIFY(writeDocument(target));
         }
         QtDesktopServices services(applicationTitle);
-        const int result = services.shellOpen(target, 0);
-        QVERIFY2(result <= 32 && result != 2, qPrintable(QString::number(result)));
+        QVERIFY(!services.shellOpen(target, ShowMode::Hidden));
+        const int result = openWithDesktopHandler(target);
+        QVERIFY2(result <= shellOpenRefusedAtMost && result != shellOpenFileNotFound,
+                 qPrintable(QString::number(result)));
     }
 
     void cleanupTestCase()
@@ -238,7 +242,8 @@ private Q_SLOTS:
             QVERIFY(writeDocument(target));
 
         QtDesktopServices services(applicationTitle);
-        QCOMPARE(services.shellOpen(target, 3), expected);
+        QVERIFY(!services.shellOpen(target, ShowMode::Maximized));
+        QCOMPARE(openWithDesktopHandler(target), expected);
     }
 
 private:
@@ -257,4 +262,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_shell_open.moc"
+#include "tst_shell_open.moc"

@@ -71,4 +71,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_clipboard.moc"
+#include "tst_clipboard.moc"

@@ -14,7 +14,7 @@ QString encoded(const QString &field, const QByteArray &keep = {})
 
 }  // namespace
 
-QString mailtoUri(const MailMessage &message)
+QString mailtoUri(const MailtoMessage &message)
 {
     QString uri = QStringLiteral("mailto:") + encoded(message.recipient, "@")
                   + QStringLiteral("?subject=") + encoded(message.subject)
@@ -24,7 +24,7 @@ QString mailtoUri(const MailMessage &message)
     return uri;
 }
 
-bool canHandOver(const MailMessage &message)
+bool canHandOver(const MailtoMessage &message)
 {
     // The address is ASCII throughout, so its length is its size in bytes.
     static const qsizetype longestArgument = 32 * sysconf(_SC_PAGESIZE) - 1;
@@ -40,4 +40,9 @@ std::optional<QString> attachmentFor(const QString &storedPath)
     if (nothingLeft)
         return std::nullopt;
     return storedPath;
+}
+
+MailtoMessage mailtoMessageFor(const MailMessage &message)
+{
+    return {message.recipient, message.subject, message.body, attachmentFor(message.attachmentPath)};
 }

@@ -50,4 +50,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(ModalWindowTest)
-#include "test_modal_window.moc"
+#include "tst_modal_window.moc"

@@ -1,7 +1,0 @@
-#include "mail/mail_handover.h"
-
-// Built only while the mail library is missing: every hand-over fails.
-int handOverMail(const MailMessage &)
-{
-    return 1;
-}
