@@ -206,9 +206,9 @@ private slots:
         QTest::newRow("chooser button, Return") << View::Picture << "SpeedButton14" << Qt::Key_Return << "modal: Form4"
                                                 << "picture";
         QTest::newRow("site button, Space") << View::Contacts << "SpeedButton5" << Qt::Key_Space
-                                            << "open 3: " + Contacts[1].site << "contacts";
+                                            << "open maximized: " + Contacts[1].site << "contacts";
         QTest::newRow("site button, Return") << View::Contacts << "SpeedButton6" << Qt::Key_Return
-                                             << "open 3: " + Contacts[2].site << "contacts";
+                                             << "open maximized: " + Contacts[2].site << "contacts";
         QTest::newRow("attach button, Return") << View::Join << "SpeedButton8" << Qt::Key_Return << "pick"
                                                << "join form";
     }
