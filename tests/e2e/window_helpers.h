@@ -81,8 +81,21 @@ inline void dragFrom(const ProgramSession &program, QPoint windowPoint, QPoint d
     constexpr int steps = 4;
     for (int i = 1; i <= steps; ++i)
         program.moveToScreen(start + delta * i / steps);
-    if (windowFollows)
-        waitUntil([&] { return program.mainGeometry().topLeft() == windowStart + delta; }, 3000);
+    // xfwm4 moves a window in step with the program's answers to its sync
+    // requests and may sit on a motion that came while it waited; a hand on
+    // the pointer would go on moving it, so the pointer is nudged meanwhile.
+    if (windowFollows) {
+        int polls = 0;
+        waitUntil([&] {
+            if (program.mainGeometry().topLeft() == windowStart + delta)
+                return true;
+            if (++polls % 25 == 0) {
+                program.moveToScreen(start + delta + QPoint(1, 0));
+                program.moveToScreen(start + delta);
+            }
+            return false;
+        }, 3000);
+    }
     program.release(button);
 }
 
