@@ -3,8 +3,11 @@
 # its own beside two yardsticks (an empty Qt window of the same size, and that
 # window with one heading in the brochure's font), then in-process the main
 # window's topic switch (a 100 KB text, 4 MB texts of ordinary lines and of one
-# line, and 16 MiB of line ends), scrolling those, and menu hover. Figures only: it never fails on a
-# slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
+# line, and 16 MiB of line ends), scrolling those, and menu hover. The start is
+# taken twice: with the fonts installed here, and with the 400 and more of
+# Debian's fonts-noto-core added (fetched through apt into the build folder and
+# named to fontconfig there, so nothing is installed). Figures only: it never
+# fails on a slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-25}"
@@ -24,10 +27,42 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     export XDG_RUNTIME_DIR
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-"$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/start_figures.sh" "$runs" \
-    "$build/bench/start_watcher" Livorada="$build/program/Livorada" \
-    "empty window"="$build/bench/empty_window" "heading window"="$build/bench/heading_window" || true
-echo "(targets: first frame at most 1.10x the heading window; peak memory at most its own + 6 MiB)"
+start_figures() {
+    "$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/start_figures.sh" "$runs" \
+        "$build/bench/start_watcher" Livorada="$build/program/Livorada" \
+        "empty window"="$build/bench/empty_window" "heading window"="$build/bench/heading_window" || true
+    echo "(targets: first frame at most 1.10x the heading window; peak memory at most its own + 6 MiB)"
+}
+start_figures
+
+# The machine's own fonts and fonts-noto-core's, named to fontconfig.
+many_fonts="$build/many-fonts"
+if [[ ! -f "$many_fonts/fonts.conf" ]]; then
+    rm -rf "$many_fonts"
+    mkdir -p "$many_fonts"
+    if (cd "$many_fonts" && apt-get download fonts-noto-core >/dev/null 2>&1); then
+        dpkg-deb -x "$many_fonts"/fonts-noto-core_*.deb "$many_fonts/root"
+        cat >"$many_fonts/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$many_fonts/cache</cachedir>
+  <include>/etc/fonts/fonts.conf</include>
+  <dir>$many_fonts/root/usr/share/fonts</dir>
+</fontconfig>
+EOF
+        # Without a cache, every start would read all the font files; it is
+        # kept here, the first folder for caches named.
+        FONTCONFIG_FILE="$many_fonts/fonts.conf" fc-cache >/dev/null 2>&1 || true
+    fi
+fi
+echo
+if [[ -f "$many_fonts/fonts.conf" ]]; then
+    echo "With $(FONTCONFIG_FILE="$many_fonts/fonts.conf" fc-list | wc -l) fonts installed (fonts-noto-core added):"
+    FONTCONFIG_FILE="$many_fonts/fonts.conf" start_figures
+else
+    echo "(no start figures with 400+ fonts: apt-get could not fetch fonts-noto-core)"
+fi
 
 echo
 echo "Main window in-process (offscreen platform)"

@@ -19,7 +19,7 @@ test_packages=(
 )
 bench_packages=(
     "${test_packages[@]}"
-    libxcb-damage0-dev
+    libxcb-damage0-dev fontconfig
 )
 package_packages=(
     dpkg-dev file lintian appstream desktop-file-utils debootstrap
