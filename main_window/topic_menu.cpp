@@ -49,7 +49,10 @@ QRect TopicMenu::barRect(TopicNumber topic)
 
 void TopicMenu::sync()
 {
-    update();
+    // Only a shown frame follows the hover bar: a repaint of this layer would
+    // repaint the whole menu under it at every pointer move.
+    if (showsFocusFrame())
+        update();
     const TopicNumber hover = model_.hoverTopic();
     if (hover != heardHover_) {
         heardHover_ = hover;
