@@ -149,10 +149,7 @@ QImage drawHistoryBackdrop(int scale)
     QImage img = canvas(size, scale);
     QPainter p(&img);
     beginPainting(p);
-    fillVertical(p, area(img), QColor(0xE4, 0xEE, 0xFB), QColor(0xCC, 0xDE, 0xF4));
-    p.setPen(QPen(QColor(0x86, 0xAE, 0xDE), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+    fillFramedGround(p, img, QColor(0xE4, 0xEE, 0xFB), QColor(0xCC, 0xDE, 0xF4), QColor(0x86, 0xAE, 0xDE), 0.5);
     p.setPen(QPen(QColor(0xF4, 0xF8, 0xFF), 1));
     p.drawRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3));
     // a fine double rule under the title

@@ -149,10 +149,7 @@ QImage drawHistoryPicture(int scale)
     QImage img = canvas(size, scale);
     QPainter p(&img);
     beginPainting(p);
-    fillVertical(p, area(img), QColor(0xFE, 0xFA, 0xEE), QColor(0xF6, 0xEE, 0xDA));
-    p.setPen(QPen(QColor(0xDC, 0xC8, 0x9C), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(2.5, 2.5, size.width() - 5, size.height() - 5));
+    fillFramedGround(p, img, QColor(0xFE, 0xFA, 0xEE), QColor(0xF6, 0xEE, 0xDA), QColor(0xDC, 0xC8, 0x9C), 2.5);
 
     drawCentredText(p, QPointF(size.width() / 2.0, 17), QStringLiteral("Как всё начиналось"), serif(19, true, true),
                     QColor(0x7A, 0x4A, 0x22));

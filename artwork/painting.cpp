@@ -52,6 +52,16 @@ void fillVertical(QPainter &p, const QRectF &r, const QColor &top, const QColor 
     p.fillRect(r, g);
 }
 
+void fillFramedGround(QPainter &p, const QImage &canvas, const QColor &top, const QColor &bottom,
+                      const QColor &frame, qreal inset)
+{
+    const QRectF whole = area(canvas);
+    fillVertical(p, whole, top, bottom);
+    p.setPen(QPen(frame, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(whole.adjusted(inset, inset, -inset, -inset));
+}
+
 void drawCentredText(QPainter &p, const QPointF &centre, const QString &text, const QFont &font,
                      const QColor &color)
 {

@@ -60,6 +60,10 @@ QRectF area(const QImage &canvas);
 
 void beginPainting(QPainter &p);
 void fillVertical(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom);
+// A picture's ground: the vertical gradient over the whole canvas, framed by
+// a one-pixel line inset pixels inside its edge.
+void fillFramedGround(QPainter &p, const QImage &canvas, const QColor &top, const QColor &bottom,
+                      const QColor &frame, qreal inset);
 
 // Text centred on a point, for labels whose position is known by its middle.
 void drawCentredText(QPainter &p, const QPointF &centre, const QString &text, const QFont &font,
