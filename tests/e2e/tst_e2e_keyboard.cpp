@@ -30,7 +30,7 @@ QString probe(const QStringList &arguments)
 // A topic's text as its file holds it, one line of the text area a line.
 QString fileText(TopicNumber topic)
 {
-    return readTopicText(windows::programFolder() + u'/' + TopicTable::textFile(topic)).lines.join(u'\n');
+    return readTopicText(windows::programFolder() + u'/' + TopicTable::textFile(topic)).text;
 }
 
 QString oneLine(QString text)
