@@ -45,12 +45,9 @@ int main(int argc, char *argv[])
     QWindow applicationWindow;
     createApplicationWindow(applicationWindow, title);
 
-    TForm1 form1(services, title, programFile);  // its single-instance test ends the turn
+    // Its single-instance test ends the turn; then it makes the other windows.
+    TForm1 form1(services, title, programFile);
     services.endStartTurn();
-    TForm2 form2(services);
-    TForm3 form3(services);
-    TForm4 form4(services);
-    form1.setSecondaryWindows(&form2, &form3, &form4);
 
     form1.move(firstPlace(form1.screen()->availableGeometry(), form1.size()));
     form1.show();
@@ -59,7 +56,8 @@ int main(int argc, char *argv[])
     // first frame.
     afterFirstFrame(form1, [&] {
         application.setWindowIcon(programIcon());
-        for (SecondaryWindow *window : std::initializer_list<SecondaryWindow *>{&form2, &form3, &form4})
+        for (SecondaryWindow *window :
+             std::initializer_list<SecondaryWindow *>{&form1.form2(), &form1.form3(), &form1.form4()})
             window->controls().buildAll();
     });
     return application.exec();

@@ -32,7 +32,7 @@ void TForm1::setUpKeyboard()
     menu_ = new TopicMenu(this,
                           {.hoverTopic = [this] { return state_.HoverTopic; },
                            .currentTopic = [this] { return state_.CurrentTopic; },
-                           .selectionShown = [this] { return controls_->isShown("Image10"); }},
+                           .selectionShown = [this] { return parts_.Image10.isShown(); }},
                           {.pointAt = [this](TopicNumber topic) { MenuKeyPoint(topic); },
                            .choose = [this] { Image9Click(); }});
     const HeaderIconKey icons[] = {
