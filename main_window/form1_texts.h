@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The texts the main window shows a reader in its boxes, and the join
-// form's greeting and subject. A CR breaks a box's lines.
+// The texts the main window shows a reader: its boxes (a CR breaks a box's
+// lines), the join form's greeting and subject, and its layout's texts. The
+// topics' titles are the topic table's, the contacts' names the group's data.
 namespace Form1Texts {
 
 inline const QString SecondCopyMessage = QStringLiteral(
@@ -50,5 +51,40 @@ inline QString siteOpenFailedMessage(const QString &host)
 {
     return QStringLiteral("Ошибка при открытие сайта: ") + host + QStringLiteral("!\r");
 }
+
+// The layout's captions and hints, and the names a screen reader hears.
+// The header and the menu:
+inline const QString WindowHeading = QStringLiteral("Ливорада инициативной группы \"Тарвелия\"");
+inline const QString BackgroundSpoken = QStringLiteral("Фон окна");
+inline const QString ExitHint = QStringLiteral(" Выход в операционную систему ");
+// The resting header icons have no hint of their own; they are spoken of as their lit ones.
+inline const QString ContactsHint = QStringLiteral(" Как нас найти ");
+inline const QString HistoryHint = QStringLiteral(" Краткая история образования ");
+inline const QString MenuCaption = QStringLiteral("Основное меню");  // also the menu's name when spoken
+inline const QString HoverBarSpoken = QStringLiteral("Тема под указателем");
+inline const QString SelectionBarSpoken = QStringLiteral("Открытая тема");
+inline const QString ChooserCaption = QStringLiteral("Открыть группу");
+// The content area:
+inline const QString BackdropSpoken = QStringLiteral("Фон анкеты");
+inline const QString TopicTextSpoken = QStringLiteral("Текст темы");
+// The join form:
+inline const QString PhotoSpoken = QStringLiteral("Фотография");
+inline const QString NameLabel = QStringLiteral("Ваши ФИО");
+inline const QString NameHint = QStringLiteral(" Не обязательно ");
+inline const QString EmailLabel = QStringLiteral("Ваш Email");
+inline const QString EmailHint = QStringLiteral(" Обязательно к заполненияю");
+inline const QString RegionLabel = QStringLiteral("Ваш регион");
+inline const QString RegionHint = QStringLiteral(" Не обязательно  ");
+inline const QString MessageLabel = QStringLiteral("Текст сообщения:");
+inline const QString MessageHint = QStringLiteral(" Не обязательно ");
+inline const QString AttachCaption = QStringLiteral("Прикрепить файл");
+inline const QString AttachHint = QStringLiteral("Не обязательно ");
+inline const QString SendByMailProgramCaption = QStringLiteral("Отправить по IMAP");
+inline const QString SendByMailProgramHint = QStringLiteral(" Используется по желанию ");
+inline const QString SendByPostCaption = QStringLiteral(" Отправить обычной почтой");
+inline const QString SendByPostHint = QStringLiteral(" Самый простой способ отправки сообщений ");
+// The contacts' buttons, before a person's address and site.
+inline const QString MailButtonPrefix = QStringLiteral("Электронная почта ");
+inline const QString SiteButtonPrefix = QStringLiteral("Сайт: ");
 
 }  // namespace Form1Texts
