@@ -2,7 +2,6 @@
 
 #include "desktop_services.h"
 #include "form1_texts.h"
-#include "group_data.h"
 #include "text_area_text.h"
 #include "topic_menu.h"
 #include "topic_text.h"
@@ -79,17 +78,6 @@ void TForm1::ResetHover()
     }
 }
 
-std::optional<ContentView> TForm1::panelUp() const
-{
-    switch (state_.View) {
-    case ContentView::JoinForm:
-    case ContentView::Contacts: return state_.View;
-    case ContentView::TopicText: return state_.PanelOverText;
-    case ContentView::TopicPicture: break;
-    }
-    return std::nullopt;
-}
-
 // The one place the content area is switched. The controls go in one order
 // for every view, so that a text field losing the focus as it hides hands it
 // on the same way whatever came before.
@@ -101,13 +89,12 @@ void TForm1::showContent()
         parts_.Image9.hide();
         parts_.Image10.hide();
     }
-    const auto panelShown = [&](ContentView panel) { return view == panel || state_.PanelOverText == panel; };
     const std::pair<const Control &, bool> surfaces[] = {
         {parts_.Image4, view == ContentView::TopicPicture},
         {parts_.Image5, view == ContentView::JoinForm || view == ContentView::Contacts},
         {parts_.Memo1, view == ContentView::TopicText},
-        {parts_.Panel1, panelShown(ContentView::Contacts)},
-        {parts_.Panel2, panelShown(ContentView::JoinForm)},
+        {parts_.Panel1, state_.PanelUp() == ContentView::Contacts},
+        {parts_.Panel2, state_.PanelUp() == ContentView::JoinForm},
     };
     for (const auto &[surface, shown] : surfaces)
         surface.setShown(shown);
@@ -129,7 +116,7 @@ bool TForm1::ShowTopic(bool KeepCurrent)
         showContent();
         return true;
     case TopicKind::Text:
-        state_.PanelOverText = panelUp();
+        state_.PanelOverText = state_.PanelUp();
         state_.View = ContentView::TopicText;
         showContent();
         if (!showTopicText(topic))

@@ -31,10 +31,6 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
 {
     bindEvents();
     FormCreate(programFile);
-    // The single-instance test has passed: the other windows come after.
-    form2_ = std::make_unique<TForm2>(services_);
-    form3_ = std::make_unique<TForm3>(services_);
-    form4_ = std::make_unique<TForm4>(services_);
     setUpKeyboard();
     // What shows later (the lit icons, the text area, the join form, the
     // contacts) is built once the window is up.
@@ -42,6 +38,11 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
         controls_->buildAll();
         applyKeyboardRound();
     });
+    // The single-instance test has let the start go on: the other windows
+    // come into being after the main window.
+    form2_ = std::make_unique<TForm2>(services_);
+    form3_ = std::make_unique<TForm3>(services_);
+    form4_ = std::make_unique<TForm4>(services_);
 }
 
 TForm1::~TForm1() = default;
@@ -56,7 +57,6 @@ std::unique_ptr<FormControls> TForm1::buildFrame()
     setFixedSize(PicturePlaces::MainWindow);
     return std::make_unique<FormControls>(this, form1Layout());
 }
-
 
 void TForm1::FormCreate(const QString &programFile)
 {

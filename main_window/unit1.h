@@ -7,7 +7,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 class DesktopServices;
 class TForm2;
@@ -54,8 +53,6 @@ private:
     void FormCreate(const QString &programFile);
     // Sets the content area's controls, and the bars, for the view the state holds.
     void showContent();
-    // The panel up over the content area (the join form or the contacts), if any.
-    std::optional<ContentView> panelUp() const;
     bool InstanceCheck();
     void bindEvents();
     void setUpKeyboard();

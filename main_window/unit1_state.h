@@ -23,7 +23,18 @@ struct Unit1State {
     QString SenderEmail;           // the reader's address as last checked, exactly as typed
     QString SenderDomain;          // everything after its first "@"
 
-    bool ContactsUp() const { return View == ContentView::Contacts || PanelOverText == ContentView::Contacts; }
+    // The panel up in the content area (the join form or the contacts), if any.
+    std::optional<ContentView> PanelUp() const
+    {
+        switch (View) {
+        case ContentView::JoinForm:
+        case ContentView::Contacts: return View;
+        case ContentView::TopicText: return PanelOverText;
+        case ContentView::TopicPicture: break;
+        }
+        return std::nullopt;
+    }
+    bool ContactsUp() const { return PanelUp() == ContentView::Contacts; }
     QString MailSiteAddress() const { return QStringLiteral("http://www.") + SenderDomain; }
     QString BadAddressMessage() const { return badAddressMessage(SenderEmail); }
 };
