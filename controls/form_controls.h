@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <functional>
 #include <span>
-#include <typeinfo>
 #include <vector>
 
 class FormControls;
@@ -120,7 +119,7 @@ private:
         QWidget *control = widgetAt(row);
         auto *typed = dynamic_cast<T *>(control);
         if (!typed)
-            wrongKind(row, typeid(T).name());
+            wrongKind(row, T::staticMetaObject.className());
         return typed;
     }
     [[noreturn]] void wrongKind(int row, const char *kind) const;

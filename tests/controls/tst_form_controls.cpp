@@ -182,8 +182,8 @@ private slots:
         QTest::newRow("missing name") << "lookUpMissingName" << "TestForm has no control named Nowhere";
         QTest::newRow("missing name, by handle") << "resolveMissingName" << "TestForm has no control named Elsewhere";
         QTest::newRow("missing name, for a handler") << "bindMissingName" << "TestForm has no control named Nothing";
-        QTest::newRow("wrong kind") << "askForWrongKind" << "TestForm: the control First is not a ";
-        QTest::newRow("wrong kind, by handle") << "askHandleForWrongKind" << "TestForm: the control Title is not a ";
+        QTest::newRow("wrong kind") << "askForWrongKind" << "TestForm: the control First is not a QPlainTextEdit";
+        QTest::newRow("wrong kind, by handle") << "askHandleForWrongKind" << "TestForm: the control Title is not a QLineEdit";
     }
     void wrongLookupStops()
     {
