@@ -470,13 +470,3 @@ QString Control::caption() const
 {
     return controls_->captionAt(row_);
 }
-
-QRect Control::place() const
-{
-    return controls_->placeAt(row_);
-}
-
-const ControlSpec &Control::spec() const
-{
-    return controls_->rows_[row_].spec;
-}

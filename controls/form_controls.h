@@ -31,8 +31,6 @@ public:
     void setTop(int top) const;
     void setCaption(const QString &caption) const;
     QString caption() const;
-    QRect place() const;
-    const ControlSpec &spec() const;
 
 private:
     friend class FormControls;
