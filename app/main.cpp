@@ -47,12 +47,9 @@ int main(int argc, char *argv[])
     QWindow applicationWindow;
     createApplicationWindow(applicationWindow, title);
 
-    TForm1 form1(services, title, programFile);  // its single-instance test ends the turn
+    // Its single-instance test ends the turn; then it makes the other windows.
+    TForm1 form1(services, title, programFile);
     services.endStartTurn();
-    TForm2 form2(services);
-    TForm3 form3(services);
-    TForm4 form4(services);
-    form1.setSecondaryWindows(&form2, &form3, &form4);
     // A box from the main window's start (another copy is open) has no owner.
     services.setMainWindow(&form1);
 
@@ -63,7 +60,8 @@ int main(int argc, char *argv[])
     // first frame.
     afterFirstFrame(form1, [&] {
         application.setWindowIcon(programIcon());
-        for (SecondaryWindow *window : std::initializer_list<SecondaryWindow *>{&form2, &form3, &form4})
+        for (SecondaryWindow *window :
+             std::initializer_list<SecondaryWindow *>{&form1.form2(), &form1.form3(), &form1.form4()})
             window->controls().buildAll();
     });
     return application.exec();

@@ -29,6 +29,13 @@ ControlEvents::ControlEvents(QWidget *owner, QWidget *target)
     owner->setAttribute(Qt::WA_NoMousePropagation);
     target->setAttribute(Qt::WA_NoMousePropagation);
     target->installEventFilter(this);
+    // A button reports its own click (by mouse or keyboard), through this one
+    // connection to whichever click handler is bound.
+    if (auto *button = qobject_cast<QAbstractButton *>(owner))
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            if (onClick_)
+                onClick_();
+        });
 }
 
 void ControlEvents::setMoveHandler(std::function<void()> handler)
@@ -39,9 +46,6 @@ void ControlEvents::setMoveHandler(std::function<void()> handler)
 
 void ControlEvents::setClickHandler(std::function<void()> handler)
 {
-    if (auto *button = qobject_cast<QAbstractButton *>(owner_)) {
-        QObject::connect(button, &QAbstractButton::clicked, this, [this] { onClick_(); });
-    }
     onClick_ = std::move(handler);
 }
 

@@ -122,7 +122,9 @@ FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout, B
         Row row{spec};
         if (!spec.parent.isEmpty()) {
             row.parent = rowByName_.value(spec.parent, -1);
-            Q_ASSERT_X(row.parent >= 0, "FormControls", qPrintable("no panel " + spec.parent + " before " + spec.name));
+            if (row.parent < 0)
+                qFatal("%s: no panel %s before %s", qPrintable(form->objectName()), qPrintable(spec.parent),
+                       qPrintable(spec.name));
         }
         rowByName_.insert(spec.name, int(rows_.size()));
         names_ << spec.name;
@@ -148,15 +150,9 @@ void FormControls::buildAll()
 int FormControls::rowOf(const QString &name) const
 {
     const int row = rowByName_.value(name, -1);
-    Q_ASSERT_X(row >= 0, "FormControls", qPrintable("no control " + name));
+    if (row < 0)
+        qFatal("%s has no control named %s", qPrintable(form_->objectName()), qPrintable(name));
     return row;
-}
-
-FormControls::Row &FormControls::builtRow(const QString &name) const
-{
-    const int row = rowOf(name);
-    ensureBuilt(row);
-    return rows_[row];
 }
 
 void FormControls::ensureBuilt(int row) const
@@ -206,7 +202,7 @@ void FormControls::build(int row) const
     // A button is named by its caption; its hint describes it.
     QString labelText;
     if (!spec.label.isEmpty()) {
-        auto *label = qobject_cast<QLabel *>(builtRow(spec.label).control);
+        auto *label = checked<QLabel>(rowOf(spec.label));
         label->setBuddy(control);
         labelText = label->text();
     } else if (spec.kind == ControlKind::FlatButton) {
@@ -287,9 +283,25 @@ void FormControls::applyTabOrder() const
         QWidget::setTabOrder(ordered[i - 1]->control, ordered[i]->control);
 }
 
+Control FormControls::control(const QString &name)
+{
+    return Control(*this, rowOf(name));
+}
+
+QWidget *FormControls::widgetAt(int row) const
+{
+    ensureBuilt(row);
+    return rows_[row].control;
+}
+
 QWidget *FormControls::widget(const QString &name) const
 {
-    return builtRow(name).control;
+    return widgetAt(rowOf(name));
+}
+
+void FormControls::wrongKind(int row, const char *kind) const
+{
+    qFatal("%s: the control %s is not a %s", qPrintable(form_->objectName()), qPrintable(rows_[row].spec.name), kind);
 }
 
 QWidget *FormControls::builtWidget(const QString &name) const
@@ -299,7 +311,12 @@ QWidget *FormControls::builtWidget(const QString &name) const
 
 QRect FormControls::place(const QString &name) const
 {
-    const Row &row = rows_[rowOf(name)];
+    return placeAt(rowOf(name));
+}
+
+QRect FormControls::placeAt(int r) const
+{
+    const Row &row = rows_[r];
     if (row.control)
         return row.control->geometry();
     const Geometry &place = row.spec.place;
@@ -311,30 +328,46 @@ QRect FormControls::place(const QString &name) const
 
 bool FormControls::reactsToPointer(const QString &name) const
 {
-    const Row &row = builtRow(name);
-    QWidget *control = row.control;
-    return row.events->hasHandler() || qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
-           || qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QGroupBox *>(control);
+    const int r = rowOf(name);
+    QWidget *control = widgetAt(r);
+    return rows_[r].events->hasHandler() || qobject_cast<QAbstractButton *>(control)
+           || qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
+           || qobject_cast<QGroupBox *>(control);
 }
 
 bool FormControls::isShown(const QString &name) const
 {
-    const Row &row = rows_[rowOf(name)];
+    return isShownAt(rowOf(name));
+}
+
+bool FormControls::isShownAt(int r) const
+{
+    const Row &row = rows_[r];
     return row.control ? !row.control->isHidden() : row.spec.shown;
 }
 
 void FormControls::setShown(const QString &name, bool shown)
 {
-    Row &row = rows_[rowOf(name)];
+    setShownAt(rowOf(name), shown);
+}
+
+void FormControls::setShownAt(int r, bool shown)
+{
+    Row &row = rows_[r];
     if (!row.control && !shown)
         row.spec.shown = false;
     else
-        widget(name)->setVisible(shown);
+        widgetAt(r)->setVisible(shown);
 }
 
 void FormControls::setTop(const QString &name, int top)
 {
-    Row &row = rows_[rowOf(name)];
+    setTopAt(rowOf(name), top);
+}
+
+void FormControls::setTopAt(int r, int top)
+{
+    Row &row = rows_[r];
     if (!row.control)
         row.spec.place.top = top;
     else
@@ -343,7 +376,12 @@ void FormControls::setTop(const QString &name, int top)
 
 void FormControls::setCaption(const QString &name, const QString &caption)
 {
-    Row &row = rows_[rowOf(name)];
+    setCaptionAt(rowOf(name), caption);
+}
+
+void FormControls::setCaptionAt(int r, const QString &caption)
+{
+    Row &row = rows_[r];
     if (!row.control) {
         row.spec.caption = caption;
         return;
@@ -353,7 +391,12 @@ void FormControls::setCaption(const QString &name, const QString &caption)
 
 QString FormControls::caption(const QString &name) const
 {
-    const Row &row = rows_[rowOf(name)];
+    return captionAt(rowOf(name));
+}
+
+QString FormControls::captionAt(int r) const
+{
+    const Row &row = rows_[r];
     if (!row.control)
         return row.spec.caption;
     QWidget *control = row.control;
@@ -395,4 +438,34 @@ void FormControls::onMouseDown(const QString &name, ControlEvents::MouseDownHand
         row.events->setMouseDownHandler(std::move(handler));
     else
         row.handlers.mouseDown = std::move(handler);
+}
+
+QWidget *Control::widget() const
+{
+    return controls_->widgetAt(row_);
+}
+
+bool Control::isShown() const
+{
+    return controls_->isShownAt(row_);
+}
+
+void Control::setShown(bool shown) const
+{
+    controls_->setShownAt(row_, shown);
+}
+
+void Control::setTop(int top) const
+{
+    controls_->setTopAt(row_, top);
+}
+
+void Control::setCaption(const QString &caption) const
+{
+    controls_->setCaptionAt(row_, caption);
+}
+
+QString Control::caption() const
+{
+    return controls_->captionAt(row_);
 }

@@ -11,7 +11,34 @@
 #include <span>
 #include <vector>
 
+class FormControls;
 class QWidget;
+
+// One control of a window, found by its name once (when the handlers are
+// bound); what is asked of it afterwards goes straight to its row. Asking
+// does not build it; the first thing that needs the widget does.
+class Control {
+public:
+    QWidget *widget() const;
+    // The widget as the kind it is; a control of another kind stops the program.
+    template <class T>
+    T *as() const;
+
+    bool isShown() const;
+    void setShown(bool shown) const;
+    void show() const { setShown(true); }
+    void hide() const { setShown(false); }
+    void setTop(int top) const;
+    void setCaption(const QString &caption) const;
+    QString caption() const;
+
+private:
+    friend class FormControls;
+    Control(FormControls &controls, int row) : controls_(&controls), row_(row) {}
+
+    FormControls *controls_;
+    int row_;
+};
 
 // The controls of one window, built from its layout table and found by name.
 //
@@ -34,6 +61,10 @@ public:
     // Builds every control not built yet.
     void buildAll();
 
+    // The control of that name. A name the table does not hold stops the
+    // program, in every build, with a message naming the window and the name.
+    Control control(const QString &name);
+
     QWidget *widget(const QString &name) const;
     // The control if it has been built, else nullptr (nothing is built for it).
     QWidget *builtWidget(const QString &name) const;
@@ -47,8 +78,9 @@ public:
     // True for a control that does something when the pointer moves over,
     // presses or clicks it: a handler's, or a field's or button's own.
     bool reactsToPointer(const QString &name) const;
+    // The control's widget as the kind it is; another kind stops the program.
     template <class T>
-    T *get(const QString &name) const { return static_cast<T *>(widget(name)); }
+    T *get(const QString &name) const { return checked<T>(rowOf(name)); }
 
     bool isShown(const QString &name) const;
     void setShown(const QString &name, bool shown);
@@ -63,6 +95,7 @@ public:
     void onMouseDown(const QString &name, ControlEvents::MouseDownHandler handler);
 
 private:
+    friend class Control;
     struct Handlers {
         std::function<void()> move;
         std::function<void()> click;
@@ -77,7 +110,23 @@ private:
     };
 
     int rowOf(const QString &name) const;
-    Row &builtRow(const QString &name) const;
+    QWidget *widgetAt(int row) const;
+    template <class T>
+    T *checked(int row) const
+    {
+        QWidget *control = widgetAt(row);
+        auto *typed = dynamic_cast<T *>(control);
+        if (!typed)
+            wrongKind(row, T::staticMetaObject.className());
+        return typed;
+    }
+    [[noreturn]] void wrongKind(int row, const char *kind) const;
+    bool isShownAt(int row) const;
+    void setShownAt(int row, bool shown);
+    void setTopAt(int row, int top);
+    void setCaptionAt(int row, const QString &caption);
+    QString captionAt(int row) const;
+    QRect placeAt(int row) const;
     void ensureBuilt(int row) const;
     void build(int row) const;
     void stackInPlace(int row) const;
@@ -91,3 +140,9 @@ private:
     mutable std::vector<Row> rows_;
     mutable bool tabOrderApplied_ = false;
 };
+
+template <class T>
+T *Control::as() const
+{
+    return controls_->checked<T>(row_);
+}

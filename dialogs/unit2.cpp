@@ -1,6 +1,7 @@
 #include "unit2.h"
 
 #include "colour_names.h"
+#include "form2_texts.h"
 #include "picture_places.h"
 #include "picture_control.h"
 
@@ -14,17 +15,18 @@ using enum ControlKind;
 const ControlSpec Form2Layout[] = {
     {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/history_backdrop.bmp"},
     {.name = "Image2", .kind = Picture, .place = {PicturePlaces::HistoryPicture.x(), PicturePlaces::HistoryPicture.y()}, .picture = ":/assets/history_picture.bmp",
-     .spoken = "История группы в картинках"},
-    {.name = "Label1", .kind = Label, .place = {24, 8, 356, 21}, .caption = "Инициативная группа \"Тарвелия\"",
+     .spoken = Form2Texts::PictureSpoken},
+    {.name = "Label1", .kind = Label, .place = {24, 8, 356, 21}, .caption = Form2Texts::GroupName,
      .font = tnr(19, Colour::Blue)},
 };
 
-const WindowFrame Form2Frame = {"Form2", "Краткая история образования", {236, 176}, PicturePlaces::HistoryWindow,
+const WindowFrame Form2Frame = {"Form2", Form2Texts::Caption, {236, 176}, PicturePlaces::HistoryWindow,
                                 true, false, ":/assets/icons/history_window.png"};
 
 }  // namespace
 
-TForm2::TForm2(DesktopServices &services) : SecondaryWindow(services, Form2Frame, Form2Layout)
+TForm2::TForm2(DesktopServices &services)
+    : SecondaryWindow(services, Form2Frame, Form2Layout), picture_(controls().control("Image2"))
 {
     controls().onMouseDown("Image2", [this](Qt::MouseButton button, QPoint) {
         if (button == Qt::LeftButton)
@@ -37,6 +39,6 @@ void TForm2::Image2MouseDown()
 {
     auto *drag = new QDrag(this);
     drag->setMimeData(new QMimeData);
-    drag->setPixmap(controls().get<PictureControl>("Image2")->picture().scaledToWidth(64));
+    drag->setPixmap(picture_.as<PictureControl>()->picture().scaledToWidth(64));
     drag->exec(Qt::IgnoreAction);
 }

@@ -9,4 +9,6 @@ public:
 
 private:
     void Image2MouseDown();
+
+    const Control picture_;  // Image2
 };

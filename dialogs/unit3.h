@@ -9,6 +9,11 @@ class TForm3 : public SecondaryWindow {
 public:
     explicit TForm3(DesktopServices &services);
 
+    // What the main window hands in and reads back.
+    const Control Edit1;   // the reader's address
+    const Control Label5;  // the recipient's address, shown
+    const Control Label6;  // the flag
+
 private:
     void SpeedButton1Click();
 };

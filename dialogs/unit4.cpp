@@ -1,9 +1,10 @@
 #include "unit4.h"
 
-#include "desktop_services.h"
-#include "document_list.h"
-#include "radio_group_control.h"
 #include "colour_names.h"
+#include "document_list.h"
+#include "failure_box.h"
+#include "form4_texts.h"
+#include "radio_group_control.h"
 
 namespace {
 
@@ -19,20 +20,23 @@ QStringList documentTitles()
 
 const ControlSpec Form4Layout[] = {
     {.name = "Label100", .kind = Label, .place = {8, 0, 804, 36},
-     .caption = "Выберите и откройте документ из следующего списка тем:", .font = tnr(32, Colour::Navy)},
+     .caption = Form4Texts::Heading, .font = tnr(32, Colour::Navy)},
     {.name = "Label0", .kind = Label, .place = {816, 16}, .shown = false},
-    {.name = "RadioGroup1", .kind = RadioGroup, .place = {8, 40, 841, 481}, .caption = " Список тем ",
+    {.name = "RadioGroup1", .kind = RadioGroup, .place = {8, 40, 841, 481}, .caption = Form4Texts::ListTitle,
      .font = tnr(19, Colour::Green), .pointer = Pointer::Hand, .items = documentTitles()},
     {.name = "SpeedButton1", .kind = FlatButton, .place = {8, 528, 409, 22},
-     .caption = "Открыть документ, выбранный из списка тем", .font = tnr(19, Colour::Navy), .pointer = Pointer::Hand},
-    {.name = "SpeedButton2", .kind = FlatButton, .place = {696, 528, 145, 22}, .caption = "Покинуть опцию выбора"},
+     .caption = Form4Texts::OpenCaption, .font = tnr(19, Colour::Navy), .pointer = Pointer::Hand},
+    {.name = "SpeedButton2", .kind = FlatButton, .place = {696, 528, 145, 22}, .caption = Form4Texts::LeaveCaption},
 };
 
-const WindowFrame Form4Frame = {"Form4", "Открытие документа по выбору", {222, 251}, {860, 560}, false, true, {}};
+const WindowFrame Form4Frame = {"Form4", Form4Texts::Caption, {222, 251}, {860, 560}, false, true, {}};
 
 }  // namespace
 
-TForm4::TForm4(DesktopServices &services) : SecondaryWindow(services, Form4Frame, Form4Layout)
+TForm4::TForm4(DesktopServices &services)
+    : SecondaryWindow(services, Form4Frame, Form4Layout),
+      Label0(controls().control("Label0")),
+      list_(controls().control("RadioGroup1"))
 {
     controls().onClick("SpeedButton1", [this] { SpeedButton1Click(); });
     controls().onClick("SpeedButton2", [this] { close(); });
@@ -40,16 +44,13 @@ TForm4::TForm4(DesktopServices &services) : SecondaryWindow(services, Form4Frame
 
 void TForm4::SpeedButton1Click()
 {
-    const int chosen = controls().get<RadioGroupControl>("RadioGroup1")->itemIndex();
+    const int chosen = list_.as<RadioGroupControl>()->itemIndex();
     if (chosen < 0 || chosen >= DocumentCount) {
-        services_.beep();
-        services_.errorBox(QStringLiteral("Вы не выбрали документа!\r"));
+        failureBox(services_, Form4Texts::NothingChosenMessage);
         return;
     }
     const QString name = QString::fromUtf8(DocumentFiles[chosen]);
-    const QString path = controls().caption("Label0") + QStringLiteral("text/") + name;
-    if (!services_.shellOpen(path, ShowMode::Hidden)) {
-        services_.beep();
-        services_.errorBox(QStringLiteral("Ошибка при открытие файла: ") + name + u'\r');
-    }
+    const QString path = Label0.caption() + QStringLiteral("text/") + name;
+    if (!services_.shellOpen(path, ShowMode::Hidden))
+        failureBox(services_, Form4Texts::openFailedMessage(name));
 }

@@ -8,6 +8,10 @@ class TForm4 : public SecondaryWindow {
 public:
     explicit TForm4(DesktopServices &services);
 
+    const Control Label0;  // carries the program folder in
+
 private:
     void SpeedButton1Click();
+
+    const Control list_;  // RadioGroup1
 };

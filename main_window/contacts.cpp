@@ -1,6 +1,8 @@
 #include "unit1.h"
 
 #include "desktop_services.h"
+#include "failure_box.h"
+#include "form1_texts.h"
 #include "group_data.h"
 #include "topic_menu.h"
 
@@ -9,33 +11,27 @@
 
 void TForm1::ShowContacts()
 {
-    controls_->hide("Image9");
-    controls_->hide("Image10");
-    controls_->show("Image5");
-    controls_->hide("Image4");
-    controls_->hide("Memo1");
-    controls_->show("Panel1");
-    controls_->hide("Panel2");
-    controls_->setCaption("Label13", QString::fromUtf8(ContactsTitle));
+    state_.View = ContentView::Contacts;
+    state_.PanelOverText.reset();
+    showContent();
+    parts_.Label13.setCaption(QString::fromUtf8(ContactsTitle));
     menu_->sync();
 }
 
 void TForm1::ContactMailClick(int contact)
 {
     if (OpenSenderMailSite(Contacts.at(contact).mail))
-        services_.informationBox(MailSiteOpenedMessage);
+        services_.informationBox(Form1Texts::MailSiteOpenedMessage);
 }
 
 void TForm1::ContactSiteClick(int contact)
 {
     const QString &site = Contacts.at(contact).site;
     if (services_.shellOpen(site, ShowMode::Maximized)) {
-        services_.informationBox(QStringLiteral("Заявка на открытие сайта подана успешно!\r"
-                                                "Подождите немного и, вызываемый Вами сайт, откроется."));
+        services_.informationBox(Form1Texts::SiteOpenedMessage);
         return;
     }
     const QString prefix = QStringLiteral("http://www.");
     const QString host = site.startsWith(prefix) ? site.mid(prefix.size()) : site;
-    services_.beep();
-    services_.errorBox(QStringLiteral("Ошибка при открытие сайта: ") + host + u'!' + u'\r');
+    failureBox(services_, Form1Texts::siteOpenFailedMessage(host));
 }

@@ -5,8 +5,6 @@
 
 void TForm1::SpeedButton14Click()
 {
-    if (!form4_)
-        return;
-    form4_->controls().setCaption("Label0", state_.ProgramDir);
+    form4_->Label0.setCaption(state_.ProgramDir);
     services_.showModal(*form4_);
 }

@@ -1,5 +1,6 @@
 #include "form1_layout.h"
 
+#include "form1_texts.h"
 #include "group_data.h"
 #include "topic_table.h"
 #include "colour_names.h"
@@ -11,6 +12,7 @@ namespace {
 
 using enum ControlKind;
 using namespace PicturePlaces;
+using namespace Form1Texts;
 
 Geometry at(QPoint place)
 {
@@ -26,11 +28,6 @@ QString asset(const char *name)
 {
     return QStringLiteral(":/assets/") + QLatin1String(name);
 }
-
-const QString ExitHint = QStringLiteral(" Выход в операционную систему ");
-// The resting header icons have no hint of their own; they are spoken of as their lit ones.
-const QString ContactsHint = QStringLiteral(" Как нас найти ");
-const QString HistoryHint = QStringLiteral(" Краткая история образования ");
 
 // Per contact: its name label, e-mail button and site button, with their tops and widths.
 struct ContactBlock {
@@ -70,10 +67,10 @@ void addContacts(std::vector<ControlSpec> &layout)
         layout.push_back({.name = block.nameLabel, .kind = Label, .place = {16, block.nameTop},
                           .parent = "Panel1", .caption = contact.name, .font = tnrBold(19, Colour::Navy)});
         layout.push_back({.name = block.mailButton, .kind = FlatButton, .place = {16, block.mailTop, block.mailWidth, 34},
-                          .parent = "Panel1", .caption = QStringLiteral("Электронная почта ") + contact.mail,
+                          .parent = "Panel1", .caption = MailButtonPrefix + contact.mail,
                           .picture = asset("mail.bmp"), .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Hand});
         layout.push_back({.name = block.siteButton, .kind = FlatButton, .place = {16, block.siteTop, block.siteWidth, 34},
-                          .parent = "Panel1", .caption = QStringLiteral("Сайт: ") + contact.siteDescription,
+                          .parent = "Panel1", .caption = SiteButtonPrefix + contact.siteDescription,
                           .picture = asset("site.bmp"), .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Hand});
     }
 }
@@ -94,12 +91,12 @@ std::vector<ControlSpec> form1Layout()
 {
     std::vector<ControlSpec> layout = {
         {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = asset("background.bmp"), .pointer = Pointer::Cross,
-         .spoken = "Фон окна"},
+         .spoken = BackgroundSpoken},
         {.name = "Image2", .kind = Picture, .place = at(ExitIcon), .picture = asset("exit_rest.bmp"),
          .pointer = Pointer::Hand, .hint = ExitHint},
         {.name = "Image3", .kind = Picture, .place = at(ExitIcon), .picture = asset("exit_lit.bmp"),
          .pointer = Pointer::Hand, .hint = ExitHint, .shown = false},
-        {.name = "Label0", .kind = Label, .place = {14, 84, 150, 24}, .caption = "Основное меню",
+        {.name = "Label0", .kind = Label, .place = {14, 84, 150, 24}, .caption = MenuCaption,
          .font = tnrBold(21, Colour::Purple), .pointer = Pointer::Cross},
         {.name = "Image6", .kind = Picture, .place = at(ContactsIconAtRest), .picture = asset("contacts_rest.bmp"),
          .pointer = Pointer::SizeAll, .spoken = ContactsHint},
@@ -110,60 +107,60 @@ std::vector<ControlSpec> form1Layout()
     layout.insert(layout.end(), {
         // Both bars start at spots never seen; the window's creation puts them on topic 1.
         {.name = "Image9", .kind = Picture, .place = {420, 54}, .picture = asset("bar_yellow.bmp"), .pointer = Pointer::Hand,
-         .spoken = "Тема под указателем"},
+         .spoken = HoverBarSpoken},
         {.name = "Image10", .kind = Picture, .place = {580, 54}, .picture = asset("bar_green.bmp"), .pointer = Pointer::Hand,
-         .spoken = "Открытая тема"},
+         .spoken = SelectionBarSpoken},
         {.name = "Label13", .kind = Label, .place = {188, 50}, .font = tnrBold(21, Colour::Yellow), .pointer = Pointer::Cross},
     });
     addMenu(layout, false);
     layout.insert(layout.end(), {
-        {.name = "Label14", .kind = Label, .place = {68, 8, 740, 24}, .caption = "Ливорада инициативной группы \"Тарвелия\"",
+        {.name = "Label14", .kind = Label, .place = {68, 8, 740, 24}, .caption = WindowHeading,
          .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Cross},
         {.name = "Image5", .kind = Picture, .place = at(FormBackdrop), .picture = asset("backdrop.bmp"),
-         .pointer = Pointer::Cross, .shown = false, .spoken = "Фон анкеты"},
+         .pointer = Pointer::Cross, .shown = false, .spoken = BackdropSpoken},
         {.name = "Image8", .kind = Picture, .place = at(HistoryIcon), .picture = asset("history_rest.bmp"), .pointer = Pointer::Hand,
          .spoken = HistoryHint},
         {.name = "Image23", .kind = Picture, .place = at(HistoryIcon), .picture = asset("history_lit.bmp"),
          .pointer = Pointer::Hand, .hint = HistoryHint, .shown = false},
         {.name = "Image4", .kind = Picture, .place = {320, 116}, .picture = asset("topic1_aims.bmp"), .pointer = Pointer::Cross,
          .spoken = TopicTable::title(1)},
-        {.name = "SpeedButton14", .kind = FlatButton, .place = {16, 50, 153, 22}, .caption = "Открыть группу",
+        {.name = "SpeedButton14", .kind = FlatButton, .place = {16, 50, 153, 22}, .caption = ChooserCaption,
          .font = tnr(19, Colour::Aqua), .pointer = Pointer::Hand},
         {.name = "Memo1", .kind = Memo, .place = {184, 92, 681, 341}, .font = tnr(19), .pointer = Pointer::Cross,
-         .shown = false, .scrollBars = ScrollBars::Vertical, .spoken = "Текст темы"},
+         .shown = false, .scrollBars = ScrollBars::Vertical, .spoken = TopicTextSpoken},
 
         // The join form.
         {.name = "Panel2", .kind = Panel, .place = at(FormPanel), .pointer = Pointer::Cross, .shown = false,
          .spoken = TopicTable::title(TopicTable::Last)},
-        {.name = "Label18", .kind = Label, .place = {120, 20}, .parent = "Panel2", .caption = "Ваши ФИО",
+        {.name = "Label18", .kind = Label, .place = {120, 20}, .parent = "Panel2", .caption = NameLabel,
          .font = tnrBold(19, Colour::Teal)},
-        {.name = "Label19", .kind = Label, .place = {120, 50}, .parent = "Panel2", .caption = "Ваш Email",
+        {.name = "Label19", .kind = Label, .place = {120, 50}, .parent = "Panel2", .caption = EmailLabel,
          .font = tnrBold(19, Colour::Blue)},
-        {.name = "Label20", .kind = Label, .place = {120, 80}, .parent = "Panel2", .caption = "Ваш регион",
+        {.name = "Label20", .kind = Label, .place = {120, 80}, .parent = "Panel2", .caption = RegionLabel,
          .font = tnrBold(19, Colour::Teal)},
         {.name = "SpeedButton7", .kind = FlatButton, .place = {200, 244, 154, 33}, .parent = "Panel2",
-         .caption = "Отправить по IMAP", .font = tnrBold(16, Colour::Grey), .pointer = Pointer::Drag,
-         .hint = " Используется по желанию "},
-        {.name = "Label21", .kind = Label, .place = {16, 112}, .parent = "Panel2", .caption = "Текст сообщения:",
+         .caption = SendByMailProgramCaption, .font = tnrBold(16, Colour::Grey), .pointer = Pointer::Drag,
+         .hint = SendByMailProgramHint},
+        {.name = "Label21", .kind = Label, .place = {16, 112}, .parent = "Panel2", .caption = MessageLabel,
          .font = tnrBold(16, Colour::Grey)},
         {.name = "SpeedButton8", .kind = FlatButton, .place = {16, 244, 177, 33}, .parent = "Panel2",
-         .caption = "Прикрепить файл", .picture = asset("attach.bmp"), .font = tnrBold(16, Colour::Grey),
-         .pointer = Pointer::Drag, .hint = "Не обязательно "},
+         .caption = AttachCaption, .picture = asset("attach.bmp"), .font = tnrBold(16, Colour::Grey),
+         .pointer = Pointer::Drag, .hint = AttachHint},
         {.name = "Image24", .kind = Picture, .place = {14, 8}, .parent = "Panel2", .picture = asset("photo.bmp"),
-         .spoken = "Фотография"},
+         .spoken = PhotoSpoken},
         {.name = "SpeedButton10", .kind = FlatButton, .place = {360, 244, 244, 33}, .parent = "Panel2",
-         .caption = " Отправить обычной почтой", .picture = asset("mail.bmp"), .font = tnrBold(16, Colour::Blue),
-         .pointer = Pointer::Hand, .hint = " Самый простой способ отправки сообщений "},
+         .caption = SendByPostCaption, .picture = asset("mail.bmp"), .font = tnrBold(16, Colour::Blue),
+         .pointer = Pointer::Hand, .hint = SendByPostHint},
         {.name = "Label22", .kind = Label, .place = {212, 48}, .parent = "Panel2", .caption = "*",
          .font = tnr(32, Colour::Red)},
         {.name = "Edit1", .kind = Edit, .place = {240, 16, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
-         .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 0, .label = "Label18"},
+         .pointer = Pointer::IBeam, .hint = NameHint, .tabOrder = 0, .label = "Label18"},
         {.name = "Edit2", .kind = Edit, .place = {240, 48, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
-         .pointer = Pointer::IBeam, .hint = " Обязательно к заполненияю", .tabOrder = 1, .label = "Label19"},
+         .pointer = Pointer::IBeam, .hint = EmailHint, .tabOrder = 1, .label = "Label19"},
         {.name = "Edit3", .kind = Edit, .place = {240, 80, 364, 27}, .parent = "Panel2", .font = tnrBold(16),
-         .pointer = Pointer::IBeam, .hint = " Не обязательно  ", .tabOrder = 2, .label = "Label20"},
+         .pointer = Pointer::IBeam, .hint = RegionHint, .tabOrder = 2, .label = "Label20"},
         {.name = "Memo2", .kind = Memo, .place = {16, 128, 588, 105}, .parent = "Panel2", .font = tnr(13),
-         .pointer = Pointer::IBeam, .hint = " Не обязательно ", .tabOrder = 3, .label = "Label21"},
+         .pointer = Pointer::IBeam, .hint = MessageHint, .tabOrder = 3, .label = "Label21"},
 
         // The contacts.
         {.name = "Panel1", .kind = Panel, .place = at(FormPanel), .pointer = Pointer::Cross, .shown = false,

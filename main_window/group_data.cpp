@@ -4,14 +4,6 @@
 // must fit its contact button whole.
 const QString GroupAddress = QStringLiteral("tarvelia@example.org");
 
-const QString JoinGreeting =
-    QStringLiteral("Примите первоначальную заявку на вступление в инициативную группу \"Тарвелия\".");
-const QString JoinSubject = QStringLiteral("Заявка на прием в группу 'Тарвелия'");
-
-const QString MailSiteOpenedMessage = QStringLiteral(
-    "Заявка на открытие почтового сервера подана успешно!\r"
-    "Подождите немного и, указанная Вами почтовая программа, откроется.");
-
 const std::array<Contact, ContactCount> Contacts = {{
     {QStringLiteral("Белозёрова Анна Сергеевна, координатор группы"), QStringLiteral("asb@example.org"),
      QStringLiteral("http://www.belozerova.example.org"), QStringLiteral("личная страничка координатора")},

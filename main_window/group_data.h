@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form1_texts.h"
+
 #include <QString>
 #include <array>
 
@@ -9,12 +11,12 @@
 // third contact's address.
 extern const QString GroupAddress;
 
-// The heading of the join form's message and the subject of an application.
-extern const QString JoinGreeting;
-extern const QString JoinSubject;
-
-// Confirms that the reader's mail provider's site was handed to the browser.
-extern const QString MailSiteOpenedMessage;
+// The join form's greeting and subject, and the confirmation that the
+// reader's mail provider's site was handed to the browser, go with the
+// group's data by these names.
+using Form1Texts::JoinGreeting;
+using Form1Texts::JoinSubject;
+using Form1Texts::MailSiteOpenedMessage;
 
 struct Contact {
     QString name;             // the name label above the person's buttons

@@ -1,32 +1,32 @@
 #include "unit1.h"
 
-#include "unit2.h"
 #include "desktop_services.h"
+#include "unit2.h"
 
 // Each header icon is a rest and a lit picture at one spot; exactly one shows.
 
 void TForm1::Image2MouseMove()
 {
-    controls_->hide("Image2");
-    controls_->show("Image3");
+    parts_.Image2.hide();
+    parts_.Image3.show();
 }
 
 void TForm1::Image6MouseMove()
 {
-    controls_->hide("Image6");
-    controls_->show("Image7");
+    parts_.Image6.hide();
+    parts_.Image7.show();
 }
 
 void TForm1::Image8MouseMove()
 {
-    controls_->hide("Image8");
-    controls_->show("Image23");
+    parts_.Image8.hide();
+    parts_.Image23.show();
 }
 
 void TForm1::Label0MouseMove()
 {
-    controls_->hide("Image23");
-    controls_->show("Image8");
+    parts_.Image23.hide();
+    parts_.Image8.show();
 }
 
 void TForm1::Image3Click()
@@ -36,6 +36,5 @@ void TForm1::Image3Click()
 
 void TForm1::Image23Click()
 {
-    if (form2_)
-        services_.showModal(*form2_);
+    services_.showModal(*form2_);
 }

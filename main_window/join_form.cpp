@@ -1,6 +1,8 @@
 #include "unit1.h"
 
 #include "desktop_services.h"
+#include "failure_box.h"
+#include "form1_texts.h"
 #include "group_data.h"
 
 #include <QPlainTextEdit>
@@ -12,16 +14,6 @@
 // optional attachment, sent through the mail program or the provider's site.
 
 namespace {
-
-const QString SendFailedMessage = QStringLiteral(
-    "Сбой при отправке сообщения:\r"
-    "   - Вы отказалисть от оправки сообщения в почтовой программе;\r"
-    "   - у Вас не настроена почтовая программа по умолчанию по протоколу IMAP.\r"
-    "Попробуйте отправить предварительную заявку обычной почтой.");
-const QString SentMessage = QStringLiteral("Сообщение выложено на почтовый сервер!");
-const QString TooLongMessage = QStringLiteral(
-    "Сообщение слишком длинное, чтобы передать его почтовой программе.\r"
-    "Сократите его или приложите текст файлом.");
 
 // The message's text as it will be once the line is added as its last line,
 // its lines joined by CR LF; the form itself stays as it is.
@@ -46,20 +38,19 @@ void TForm1::SpeedButton8Click()
 
 void TForm1::SpeedButton7Click()
 {
-    FormControls &c = *controls_;
-    if (!CheckSenderAddress(c.caption("Edit2")))
+    if (!CheckSenderAddress(parts_.Edit2.caption()))
         return;
-    const QString line = c.caption("Edit1") + u' ' + c.caption("Edit2") + u' ' + c.caption("Edit3");
-    auto *message = c.get<QPlainTextEdit>("Memo2");
+    const QString line = parts_.Edit1.caption() + u' ' + parts_.Edit2.caption() + u' ' + parts_.Edit3.caption();
+    auto *message = parts_.Memo2.as<QPlainTextEdit>();
     const QString body = bodyWithLine(*message, line);
     // Measured before anything changes: a message the mail program cannot be
     // handed leaves the form as it was.
-    if (!services_.canSendMail({GroupAddress, JoinSubject, body, state_.AttachPath})) {
-        services_.plainBox(TooLongMessage);
+    if (!services_.canSendMail({GroupAddress, Form1Texts::JoinSubject, body, state_.AttachPath})) {
+        services_.plainBox(Form1Texts::TooLongMessage);
         return;
     }
     message->appendPlainText(line);
-    SendByMapi(GroupAddress, JoinSubject, body, state_.AttachPath);
+    SendByMapi(GroupAddress, Form1Texts::JoinSubject, body, state_.AttachPath);
 }
 
 bool TForm1::SendByMapi(const QString &Recipient, const QString &Subject, const QString &Body,
@@ -67,26 +58,21 @@ bool TForm1::SendByMapi(const QString &Recipient, const QString &Subject, const 
 {
     const MailMessage message{Recipient, Subject, Body, AttachPath};
     if (!services_.sendMail(message)) {
-        services_.plainBox(SendFailedMessage);
+        services_.plainBox(Form1Texts::SendFailedMessage);
         return false;
     }
-    services_.plainBox(SentMessage);
+    services_.plainBox(Form1Texts::SentMessage);
     return true;
 }
 
 void TForm1::SpeedButton10Click()
 {
-    if (!CheckSenderAddress(controls_->caption("Edit2")))
+    if (!CheckSenderAddress(parts_.Edit2.caption()))
         return;
     services_.setClipboardText(GroupAddress);
-    services_.informationBox(QStringLiteral("Ваш Email ~") + state_.SenderEmail + QStringLiteral("~ условно принят!")
-                             + u'\r' + QStringLiteral("Email получателя ~") + GroupAddress
-                             + QStringLiteral("~ в буфере обмена") + u'\r'
-                             + QStringLiteral("можете его перед отправкой письма вставить в поле \"Кому\""));
-    if (services_.shellOpen(state_.MailSiteAddress(), ShowMode::Maximized)) {
-        services_.informationBox(MailSiteOpenedMessage);
-    } else {
-        services_.beep();
-        services_.errorBox(state_.BadAddressMessage());
-    }
+    services_.informationBox(Form1Texts::addressTakenMessage(state_.SenderEmail, GroupAddress));
+    if (services_.shellOpen(state_.MailSiteAddress(), ShowMode::Maximized))
+        services_.informationBox(Form1Texts::MailSiteOpenedMessage);
+    else
+        failureBox(services_, state_.BadAddressMessage());
 }

@@ -32,7 +32,7 @@ void TForm1::setUpKeyboard()
     menu_ = new TopicMenu(this,
                           {.hoverTopic = [this] { return state_.HoverTopic; },
                            .currentTopic = [this] { return state_.CurrentTopic; },
-                           .selectionShown = [this] { return controls_->isShown("Image10"); }},
+                           .selectionShown = [this] { return parts_.Image10.isShown(); }},
                           {.pointAt = [this](TopicNumber topic) { MenuKeyPoint(topic); },
                            .choose = [this] { Image9Click(); }});
     const HeaderIconKey icons[] = {
@@ -78,12 +78,14 @@ void TForm1::applyKeyboardRound()
     }
 }
 
-// A stop of the round: a control of the layout once built, or a stop of the keyboard's own.
+// A stop of the round: a stop of the keyboard's own, or a control of the
+// layout once built (a name the layout lacks stops the start, as the round
+// is first set up there).
 QWidget *TForm1::roundStop(const QString &name) const
 {
-    if (controls_->names().contains(name))
-        return controls_->builtWidget(name);
-    return findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    if (auto *stop = findChild<FocusStop *>(name, Qt::FindDirectChildrenOnly))
+        return stop;
+    return controls_->builtWidget(name);
 }
 
 bool TForm1::focusNextPrevChild(bool next)

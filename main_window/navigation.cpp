@@ -1,7 +1,7 @@
 #include "unit1.h"
 
 #include "desktop_services.h"
-#include "group_data.h"
+#include "form1_texts.h"
 #include "text_area_text.h"
 #include "topic_menu.h"
 #include "topic_text.h"
@@ -12,23 +12,23 @@
 // The menu: a yellow hover bar follows the pointer and the heading previews
 // titles; a click selects a topic under the green selection bar and shows it.
 
-void TForm1::moveBar(const QString &bar, TopicNumber topic)
+void TForm1::moveBar(const Control &bar, TopicNumber topic)
 {
     if (const std::optional<int> top = TopicTable::barTop(topic))
-        controls_->setTop(bar, *top);
+        bar.setTop(*top);
 }
 
 void TForm1::MenuBarMouseMove(TopicNumber topic)
 {
-    moveBar("Image9", topic);
-    controls_->show("Image9");
+    moveBar(parts_.Image9, topic);
+    parts_.Image9.show();
     state_.HoverTopic = topic;
     menu_->sync();
 }
 
 void TForm1::MenuCaptionMouseMove(TopicNumber topic)
 {
-    moveBar("Image9", topic);
+    moveBar(parts_.Image9, topic);
     state_.HoverTopic = topic;
     ShowHoverTitle();
     menu_->sync();
@@ -42,13 +42,13 @@ void TForm1::Image9MouseMove()
 void TForm1::Image9Click()
 {
     if (ShowTopic(false))
-        controls_->show("Image10");
+        parts_.Image10.show();
     menu_->sync();
 }
 
 void TForm1::Image10MouseMove()
 {
-    moveBar("Image9", state_.CurrentTopic);
+    moveBar(parts_.Image9, state_.CurrentTopic);
 }
 
 void TForm1::Image10Click()
@@ -59,22 +59,45 @@ void TForm1::Image10Click()
 void TForm1::ShowHoverTitle()
 {
     if (TopicTable::isTopic(state_.HoverTopic))
-        controls_->setCaption("Label13", TopicTable::title(state_.HoverTopic));
+        parts_.Label13.setCaption(TopicTable::title(state_.HoverTopic));
 }
 
 void TForm1::ResetHover()
 {
-    for (const auto &[rest, lit] : {std::pair{"Image2", "Image3"}, {"Image6", "Image7"}, {"Image8", "Image23"}}) {
-        controls_->hide(lit);
-        controls_->show(rest);
+    for (const auto &[rest, lit] : {std::pair{parts_.Image2, parts_.Image3}, {parts_.Image6, parts_.Image7},
+                                    {parts_.Image8, parts_.Image23}}) {
+        lit.hide();
+        rest.show();
     }
-    if (!controls_->isShown("Panel1")) {
-        moveBar("Image9", state_.CurrentTopic);
-        controls_->setCaption("Label13", TopicTable::title(state_.CurrentTopic));
+    if (!state_.ContactsUp()) {
+        moveBar(parts_.Image9, state_.CurrentTopic);
+        parts_.Label13.setCaption(TopicTable::title(state_.CurrentTopic));
     } else {
-        controls_->hide("Image9");
-        controls_->setCaption("Label13", QString::fromUtf8(ContactsTitle));
+        parts_.Image9.hide();
+        parts_.Label13.setCaption(QString::fromUtf8(ContactsTitle));
     }
+}
+
+// The one place the content area is switched. The controls go in one order
+// for every view, so that a text field losing the focus as it hides hands it
+// on the same way whatever came before.
+void TForm1::showContent()
+{
+    const ContentView view = state_.View;
+    if (view == ContentView::Contacts) {
+        // The contacts are no topic: neither bar marks one.
+        parts_.Image9.hide();
+        parts_.Image10.hide();
+    }
+    const std::pair<const Control &, bool> surfaces[] = {
+        {parts_.Image4, view == ContentView::TopicPicture},
+        {parts_.Image5, view == ContentView::JoinForm || view == ContentView::Contacts},
+        {parts_.Memo1, view == ContentView::TopicText},
+        {parts_.Panel1, state_.PanelUp() == ContentView::Contacts},
+        {parts_.Panel2, state_.PanelUp() == ContentView::JoinForm},
+    };
+    for (const auto &[surface, shown] : surfaces)
+        surface.setShown(shown);
 }
 
 bool TForm1::ShowTopic(bool KeepCurrent)
@@ -85,31 +108,27 @@ bool TForm1::ShowTopic(bool KeepCurrent)
     const std::optional<TopicKind> kind = TopicTable::kind(topic);
     if (!kind)
         return true;
+    moveBar(parts_.Image10, topic);
     switch (*kind) {
     case TopicKind::Picture:
-        moveBar("Image10", topic);
-        controls_->show("Image4");
-        for (const char *other : {"Image5", "Memo1", "Panel1", "Panel2"})
-            controls_->hide(other);
+        state_.View = ContentView::TopicPicture;
+        state_.PanelOverText.reset();
+        showContent();
         return true;
     case TopicKind::Text:
-        moveBar("Image10", topic);
-        controls_->hide("Image4");
-        controls_->hide("Image5");
-        controls_->show("Memo1");
+        state_.PanelOverText = state_.PanelUp();
+        state_.View = ContentView::TopicText;
+        showContent();
         if (!showTopicText(topic))
             return false;
-        controls_->hide("Panel1");
-        controls_->hide("Panel2");
+        state_.PanelOverText.reset();
+        showContent();
         return true;
     case TopicKind::JoinForm:
-        controls_->hide("Image4");
-        controls_->show("Image5");
-        controls_->hide("Memo1");
-        moveBar("Image10", topic);
-        controls_->hide("Panel1");
-        controls_->show("Panel2");
-        controls_->setCaption("Memo2", JoinGreeting);
+        state_.View = ContentView::JoinForm;
+        state_.PanelOverText.reset();
+        showContent();
+        parts_.Memo2.setCaption(Form1Texts::JoinGreeting);
         state_.AttachPath.clear();
         return true;
     }
@@ -120,7 +139,7 @@ bool TForm1::ShowTopic(bool KeepCurrent)
 // leaves the area empty and goes to the error report.
 bool TForm1::showTopicText(TopicNumber topic)
 {
-    auto *memo = controls_->get<QPlainTextEdit>("Memo1");
+    auto *memo = parts_.Memo1.as<QPlainTextEdit>();
     memo->clear();
     const TopicText text = readTopicText(state_.ProgramDir + TopicTable::textFile(topic));
     if (!text.read) {

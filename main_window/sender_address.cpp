@@ -1,52 +1,41 @@
 #include "unit1.h"
 
 #include "desktop_services.h"
+#include "failure_box.h"
+#include "sender_address_check.h"
 #include "unit3.h"
 
 #include <QLineEdit>
 
-// The one check of a reader's own e-mail address: at least six characters,
-// and at least four after the first "@". Nothing is trimmed.
+// The check of a reader's own address, as the three places that need it run
+// it: what was typed is kept, and a bad address is reported.
 bool TForm1::CheckSenderAddress(const QString &text)
 {
+    const SenderAddressCheck check = checkSenderAddress(text);
     state_.SenderEmail = text;
-    const QList<uint> characters = text.toUcs4();
-    bool passes = characters.size() >= 6;
-    if (passes) {
-        bool AfterAt = false;
-        state_.SenderDomain.clear();
-        for (const uint character : characters) {
-            if (AfterAt)
-                state_.SenderDomain += QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
-            else if (character == u'@')
-                AfterAt = true;
-        }
-        passes = state_.SenderDomain.toUcs4().size() >= 4;
-    }
-    if (!passes) {
-        services_.beep();
-        services_.errorBox(state_.BadAddressMessage());
-    }
-    return passes;
+    if (check.domain)
+        state_.SenderDomain = *check.domain;
+    if (!check.passes)
+        failureBox(services_, check.badAddressMessage);
+    return check.passes;
 }
 
 // Asks for the reader's address until the provider's site opens or the
 // reader gives up; on success the recipient's address is on the clipboard.
 bool TForm1::OpenSenderMailSite(const QString &Recipient)
 {
-    FormControls &dialog = form3_->controls();
-    dialog.get<QLineEdit>("Edit1")->clear();
+    TForm3 &dialog = *form3_;
+    dialog.Edit1.as<QLineEdit>()->clear();
     for (;;) {
-        dialog.setCaption("Label5", Recipient);
-        dialog.setCaption("Label6", QString());
-        services_.showModal(*form3_);
-        if (dialog.caption("Label6").isEmpty())
+        dialog.Label5.setCaption(Recipient);
+        dialog.Label6.setCaption(QString());
+        services_.showModal(dialog);
+        if (dialog.Label6.caption().isEmpty())
             return false;
-        if (!CheckSenderAddress(dialog.caption("Edit1")))
+        if (!CheckSenderAddress(dialog.Edit1.caption()))
             continue;
         if (!services_.shellOpen(state_.MailSiteAddress(), ShowMode::Maximized)) {
-            services_.beep();
-            services_.errorBox(state_.BadAddressMessage());
+            failureBox(services_, state_.BadAddressMessage());
             continue;
         }
         services_.setClipboardText(Recipient);

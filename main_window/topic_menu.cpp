@@ -1,6 +1,7 @@
 #include "topic_menu.h"
 
 #include "focus_frame.h"
+#include "form1_texts.h"
 #include "topic_menu_accessible.h"
 
 #include <QAccessible>
@@ -30,7 +31,7 @@ TopicMenu::TopicMenu(QWidget *form, Model model, Actions actions)
     // Before anything asks for the menu's accessible face, which is then kept.
     installTopicMenuAccessibility();
     setObjectName(QStringLiteral("Menu"));
-    setAccessibleName(QStringLiteral("Основное меню"));
+    setAccessibleName(Form1Texts::MenuCaption);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

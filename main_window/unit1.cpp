@@ -1,20 +1,20 @@
 #include "unit1.h"
 
 #include "desktop_services.h"
+#include "failure_box.h"
 #include "first_frame.h"
 #include "form1_layout.h"
+#include "form1_texts.h"
 #include "group_data.h"
 #include "picture_places.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
 #include "window_font.h"
 
 #include <QFileInfo>
 
 namespace {
-
-const QString SecondCopyMessage = QStringLiteral(
-    "Программа \"Ливорада...\" уже открыта!\r\n"
-    "Быть может ее иконка на нижнем меню или\r\n"
-    "ее окно спрятано за окнами других программ.\r\n");
 
 // The controls whose mouse down moves the window.
 constexpr const char *DragSurfaces[] = {"Image1", "Label0", "Image4", "Image5", "Label13", "Label14",
@@ -25,16 +25,10 @@ constexpr const char *DragSurfaces[] = {"Image1", "Label0", "Image4", "Image5", 
 TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const QString &programFile)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       services_(services),
-      applicationTitle_(applicationTitle)
+      applicationTitle_(applicationTitle),
+      controls_(buildFrame()),
+      parts_(*controls_)
 {
-    setObjectName(QStringLiteral("Form1"));
-    // The desktop (taskbar, window list) shows the application title.
-    setWindowTitle(applicationTitle);
-    setFont(windowFont());
-    setCursor(Qt::SizeAllCursor);
-    setFixedSize(PicturePlaces::MainWindow);
-
-    controls_ = std::make_unique<FormControls>(this, form1Layout());
     bindEvents();
     FormCreate(programFile);
     setUpKeyboard();
@@ -44,34 +38,41 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
         controls_->buildAll();
         applyKeyboardRound();
     });
+    // The single-instance test has let the start go on: the other windows
+    // come into being after the main window.
+    form2_ = std::make_unique<TForm2>(services_);
+    form3_ = std::make_unique<TForm3>(services_);
+    form4_ = std::make_unique<TForm4>(services_);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::setSecondaryWindows(TForm2 *form2, TForm3 *form3, TForm4 *form4)
+std::unique_ptr<FormControls> TForm1::buildFrame()
 {
-    form2_ = form2;
-    form3_ = form3;
-    form4_ = form4;
+    setObjectName(QStringLiteral("Form1"));
+    // The desktop (taskbar, window list) shows the application title.
+    setWindowTitle(applicationTitle_);
+    setFont(windowFont());
+    setCursor(Qt::SizeAllCursor);
+    setFixedSize(PicturePlaces::MainWindow);
+    return std::make_unique<FormControls>(this, form1Layout());
 }
 
 void TForm1::FormCreate(const QString &programFile)
 {
     if (InstanceCheck()) {
-        services_.beep();
-        services_.errorBox(SecondCopyMessage);
+        failureBox(services_, Form1Texts::SecondCopyMessage);
         services_.halt();
     }
-    for (const char *field : {"Edit1", "Edit2", "Edit3"})
-        controls_->setCaption(field, QString());
-    controls_->widget("Image9")->move(TopicTable::BarLeft, *TopicTable::barTop(1));
-    controls_->widget("Image10")->move(TopicTable::BarLeft, *TopicTable::barTop(1));
+    for (const Control &field : {parts_.Edit1, parts_.Edit2, parts_.Edit3})
+        field.setCaption(QString());
+    parts_.Image9.widget()->move(TopicTable::BarLeft, *TopicTable::barTop(1));
+    parts_.Image10.widget()->move(TopicTable::BarLeft, *TopicTable::barTop(1));
     state_.HoverTopic = 1;
     state_.CurrentTopic = 1;
-    controls_->setCaption("Label13", TopicTable::title(1));
-    controls_->show("Image4");
-    for (const char *other : {"Image5", "Memo1", "Panel1"})
-        controls_->hide(other);
+    parts_.Label13.setCaption(TopicTable::title(1));
+    state_.View = ContentView::TopicPicture;
+    showContent();
 
     const int slash = programFile.lastIndexOf(u'/');
     state_.ProgramDir = programFile.left(slash + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form1_parts.h"
 #include "form_controls.h"
 #include "topic_table.h"
 #include "unit1_state.h"
@@ -18,12 +19,14 @@ class TForm4;
 class TForm1 : public QWidget {
 public:
     // programFile is the full path of the program file; the content is read
-    // from its folder.
+    // from its folder. The secondary windows are made with the main window,
+    // once its single-instance test has let the start go on.
     TForm1(DesktopServices &services, const QString &applicationTitle, const QString &programFile);
     ~TForm1() override;
 
-    // The secondary windows, created after the main window.
-    void setSecondaryWindows(TForm2 *form2, TForm3 *form3, TForm4 *form4);
+    TForm2 &form2() { return *form2_; }
+    TForm3 &form3() { return *form3_; }
+    TForm4 &form4() { return *form4_; }
 
     FormControls &controls() { return *controls_; }
     const Unit1State &state() const { return state_; }
@@ -46,7 +49,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    std::unique_ptr<FormControls> buildFrame();
     void FormCreate(const QString &programFile);
+    // Sets the content area's controls, and the bars, for the view the state holds.
+    void showContent();
     bool InstanceCheck();
     void bindEvents();
     void setUpKeyboard();
@@ -71,7 +77,7 @@ private:
     void Image10MouseMove();
     void Image10Click();
     void MenuKeyPoint(TopicNumber topic);
-    void moveBar(const QString &bar, TopicNumber topic);
+    void moveBar(const Control &bar, TopicNumber topic);
     bool showTopicText(TopicNumber topic);
 
     // The join form.
@@ -89,10 +95,11 @@ private:
     DesktopServices &services_;
     QString applicationTitle_;
     std::unique_ptr<FormControls> controls_;
+    Form1Parts parts_;
     Unit1State state_;
     TopicMenu *menu_ = nullptr;
     QStringList keyboardRound_;  // after the menu, in Tab's order
-    TForm2 *form2_ = nullptr;
-    TForm3 *form3_ = nullptr;
-    TForm4 *form4_ = nullptr;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm4> form4_;
 };

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "sender_address_check.h"
 #include "topic_table.h"
 
 #include <QString>
+#include <optional>
 
-// The program-wide state the main window's handlers share.
+// What the content area shows.
+enum class ContentView { TopicPicture, TopicText, JoinForm, Contacts };
+
+// The main window's state, which its handlers share; the widgets are set from it.
 struct Unit1State {
+    ContentView View = ContentView::TopicPicture;
+    // While a text topic's file is read, the panel that was up (the join form
+    // or the contacts) stays over the text area; a file that cannot be read
+    // leaves it there.
+    std::optional<ContentView> PanelOverText;
     TopicNumber HoverTopic = 1;    // the topic last pointed at
     TopicNumber CurrentTopic = 1;  // the topic on display
     QString ProgramDir;            // the program file's folder, ending in "/"
@@ -13,9 +23,18 @@ struct Unit1State {
     QString SenderEmail;           // the reader's address as last checked, exactly as typed
     QString SenderDomain;          // everything after its first "@"
 
-    QString MailSiteAddress() const { return QStringLiteral("http://www.") + SenderDomain; }
-    QString BadAddressMessage() const
+    // The panel up in the content area (the join form or the contacts), if any.
+    std::optional<ContentView> PanelUp() const
     {
-        return QStringLiteral("Адрес Email ~") + SenderEmail + QStringLiteral("~ не корректен!") + u'\r';
+        switch (View) {
+        case ContentView::JoinForm:
+        case ContentView::Contacts: return View;
+        case ContentView::TopicText: return PanelOverText;
+        case ContentView::TopicPicture: break;
+        }
+        return std::nullopt;
     }
+    bool ContactsUp() const { return PanelUp() == ContentView::Contacts; }
+    QString MailSiteAddress() const { return QStringLiteral("http://www.") + SenderDomain; }
+    QString BadAddressMessage() const { return badAddressMessage(SenderEmail); }
 };

@@ -3,6 +3,8 @@
 #include "form_controls.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -33,6 +35,39 @@ QStringList stacking(const QWidget *parent)
     }
     return names;
 }
+
+// Set in the child process that a death case runs in.
+constexpr const char *DeathCaseVariable = "LIVORADA_FORM_CONTROLS_DEATH_CASE";
+
+// Runs this test program again with only the given case, in which the
+// lookup under test stops the program: what it printed, and how it ended.
+struct Death {
+    bool crashedOrFailed = false;
+    QString output;
+};
+Death runDeathCase(const QString &testCase)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(DeathCaseVariable), QStringLiteral("1"));
+    // The stop is expected: no debugger is called in to print its stack.
+    environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {testCase});
+    const int timeoutScale = qEnvironmentVariableIntValue("LIVORADA_TIMEOUT_SCALE");
+    if (!child.waitForFinished(30000 * std::max(timeoutScale, 1)))
+        return {false, QStringLiteral("the child did not end")};
+    return {child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0,
+            QString::fromLocal8Bit(child.readAll())};
+}
+
+// A window whose controls the death cases look up.
+struct NamedForm {
+    NamedForm() { form.setObjectName(QStringLiteral("TestForm")); }
+    QWidget form;
+    FormControls controls{&form, Layout};
+};
 
 }  // namespace
 
@@ -118,6 +153,95 @@ private slots:
         QWidget *second = controls.widget("Second");
         QCOMPARE(controls.widget("First")->nextInFocusChain(), second);
     }
+
+    // A button's click reaches its handler once, however often a handler was bound.
+    void clickHandlerBoundAgainRunsOnce()
+    {
+        const ControlSpec buttonLayout[] = {{.name = "Press", .kind = FlatButton, .place = {0, 0, 80, 20}, .caption = "OK"}};
+        QWidget form;
+        FormControls controls(&form, buttonLayout);
+        int first = 0;
+        int last = 0;
+        controls.onClick("Press", [&] { ++first; });
+        controls.onClick("Press", [&] { ++last; });
+        controls.onClick("Press", [&] { ++last; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(controls.widget("Press"), Qt::LeftButton);
+        QCOMPARE(first, 0);
+        QCOMPARE(last, 1);
+    }
+
+    // A name the table does not hold, or a control asked for as another
+    // kind, stops the program with a message naming the window and the
+    // control, in every build.
+    void wrongLookupStops_data()
+    {
+        QTest::addColumn<QString>("testCase");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing name") << "lookUpMissingName" << "TestForm has no control named Nowhere";
+        QTest::newRow("missing name, by handle") << "resolveMissingName" << "TestForm has no control named Elsewhere";
+        QTest::newRow("missing name, for a handler") << "bindMissingName" << "TestForm has no control named Nothing";
+        QTest::newRow("wrong kind") << "askForWrongKind" << "TestForm: the control First is not a QPlainTextEdit";
+        QTest::newRow("wrong kind, by handle") << "askHandleForWrongKind" << "TestForm: the control Title is not a QLineEdit";
+    }
+    void wrongLookupStops()
+    {
+        QFETCH(QString, testCase);
+        QFETCH(QString, message);
+        const Death death = runDeathCase(testCase);
+        QVERIFY2(death.crashedOrFailed, qPrintable(death.output));
+        QVERIFY2(death.output.contains(message), qPrintable(death.output));
+    }
+
+    // The death cases themselves, run only in the child.
+    void lookUpMissingName()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        f.controls.isShown("Nowhere");
+    }
+    void resolveMissingName()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        f.controls.control("Elsewhere");
+    }
+    void bindMissingName()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        f.controls.onClick("Nothing", [] {});
+    }
+    void askForWrongKind()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        f.controls.get<QPlainTextEdit>("First");
+    }
+    void askHandleForWrongKind()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        f.controls.control("Title").as<QLineEdit>();
+    }
+
+    // A lookup of the right kind goes through.
+    void rightKindFound()
+    {
+        NamedForm f;
+        QCOMPARE(f.controls.get<QLineEdit>("First"), f.controls.widget("First"));
+        QCOMPARE(f.controls.control("Text").as<QPlainTextEdit>(), f.controls.widget("Text"));
+        QCOMPARE(f.controls.get<QWidget>("Form"), f.controls.widget("Form"));
+    }
+
+private:
+    static bool inChild() { return qEnvironmentVariableIsSet(DeathCaseVariable); }
 };
 
 QTEST_MAIN(FormControlsTest)

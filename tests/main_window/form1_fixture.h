@@ -14,9 +14,8 @@
 struct Form1Fixture {
     explicit Form1Fixture(const QString &programFile = QStringLiteral(LIVORADA_SOURCE_DIR "/Livorada"))
         : form1(std::make_unique<TForm1>(services, QStringLiteral("Livorada"), programFile)),
-          form2(services), form3(services), form4(services)
+          form2(form1->form2()), form3(form1->form3()), form4(form1->form4())
     {
-        form1->setSecondaryWindows(&form2, &form3, &form4);
         form1->move(0, 0);
         form1->show();
         if (!QTest::qWaitForWindowExposed(form1.get()))
@@ -70,7 +69,7 @@ struct Form1Fixture {
 
     RecordingServices services;
     std::unique_ptr<TForm1> form1;
-    TForm2 form2;
-    TForm3 form3;
-    TForm4 form4;
+    TForm2 &form2;
+    TForm3 &form3;
+    TForm4 &form4;
 };

@@ -34,6 +34,18 @@ inline QString contentView(Form1Fixture &f)
     return shown.join(u' ');
 }
 
+// The view the main window's state holds, named as contentView names what shows.
+inline QString stateView(Form1Fixture &f)
+{
+    switch (f.state().View) {
+    case ContentView::TopicPicture: return QStringLiteral("picture");
+    case ContentView::TopicText: return QStringLiteral("text");
+    case ContentView::JoinForm: return QStringLiteral("join form");
+    case ContentView::Contacts: return QStringLiteral("contacts");
+    }
+    return {};
+}
+
 // The text area's text as it holds it, its lines joined by LF: the lines
 // its paragraphs hold one below the other, and a long line that goes on in
 // further paragraphs in one piece again.

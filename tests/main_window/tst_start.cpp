@@ -47,6 +47,31 @@ private slots:
             QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
     }
 
+    // The single-instance test runs before any other window of the program
+    // exists; once it has passed, the main window has made the other three.
+    void guardBeforeTheOtherWindows()
+    {
+        struct WindowsAtGuard : RecordingServices {
+            QStringList seen;
+            QList<TopLevelWindow> topLevelWindows() override
+            {
+                for (const QWidget *window : QApplication::topLevelWidgets())
+                    seen << window->objectName();
+                return RecordingServices::topLevelWindows();
+            }
+        } services;
+        TForm1 form(services, "Livorada", "/opt/Livorada");
+        QCOMPARE(services.seen, QStringList{"Form1"});
+        QStringList after;
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            after << window->objectName();
+        after.sort();
+        QCOMPARE(after, QStringList({"Form1", "Form2", "Form3", "Form4"}));
+        QCOMPARE(form.form2().objectName(), QStringLiteral("Form2"));
+        QCOMPARE(form.form3().objectName(), QStringLiteral("Form3"));
+        QCOMPARE(form.form4().objectName(), QStringLiteral("Form4"));
+    }
+
     void programFolder_data()
     {
         QTest::addColumn<QString>("programFile");

@@ -68,6 +68,7 @@ private slots:
         bringUp(f, from);
         f.clickOn(TopicTable::captionName(topic));
         QCOMPARE(contentView(f), content);
+        QCOMPARE(stateView(f), content);
         QCOMPARE(f.state().CurrentTopic, TopicNumber(topic));
         QVERIFY(f.c().isShown("Image10"));
         QCOMPARE(f.w("Image10")->y(), barTopOf(f, topic));
@@ -240,6 +241,35 @@ private slots:
         QVERIFY(f.c().isShown("Image10"));
         QCOMPARE(f.w("Image10")->y(), barTopOf(f, 7));
         QCOMPARE(f.services.reports.size(), 1);
+    }
+
+    // The contacts left up over a text area whose file could not be read
+    // are still the contacts: a second such text keeps them, the pointer
+    // leaving the menu brings back their heading, not a topic's, and hides
+    // the hover bar; a text that is read then puts them away.
+    void contactsLeftUpOverUnreadableTexts()
+    {
+        ProgramFolder folder;
+        QVERIFY(folder.writeAll());
+        QVERIFY(QFile::remove(folder.topicPath(6)));
+        QVERIFY(QFile::remove(folder.topicPath(8)));
+        Form1Fixture f(folder.programFile());
+        bringUp(f, View::Contacts);
+        f.clickOn("Label6");
+        f.clickOn("Label8");
+        QCOMPARE(f.services.reports.size(), 2);
+        QCOMPARE(contentView(f), QStringLiteral("Memo1 Panel1"));
+        QCOMPARE(f.state().CurrentTopic, TopicNumber(8));
+        f.moveOver("Image1", QPoint(2, 448));
+        QCOMPARE(f.c().caption("Label13"), QString::fromUtf8(ContactsTitle));
+        QVERIFY(!f.c().isShown("Image9"));
+        QVERIFY(f.c().isShown("Panel1"));
+
+        f.clickOn("Label7");
+        QCOMPARE(contentView(f), QStringLiteral("text"));
+        QCOMPARE(stateView(f), QStringLiteral("text"));
+        f.moveOver("Image1", QPoint(2, 448));
+        QCOMPARE(f.c().caption("Label13"), TopicTable::title(7));
     }
 };
 
