@@ -104,7 +104,6 @@ public:
     DocumentsTest() : ProgramTest(Background) {}
 
 private:
-
     QImage windowShot(const QString &window) const
     {
         return program->screen().copy(windowGeometry(window));

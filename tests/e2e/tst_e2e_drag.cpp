@@ -37,7 +37,6 @@ public:
     DragTest() : ProgramTest(Background) {}
 
 private:
-
     QImage shot() const { return program->screen(); }
     QPoint at() const { return program->mainGeometry().topLeft(); }
 

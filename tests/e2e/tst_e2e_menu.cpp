@@ -55,7 +55,6 @@ public:
     MenuTest() : ProgramTest(Background) {}
 
 private:
-
     QImage shot() const { return program->screen(); }
     QPoint at() const { return program->mainGeometry().topLeft(); }
 

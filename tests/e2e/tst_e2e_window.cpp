@@ -26,8 +26,6 @@ class WindowTest : public ProgramTest {
 public:
     WindowTest() : ProgramTest(ClearOfControls) {}
 
-private:
-
 private slots:
     void sizePlaceAndPictures()
     {
