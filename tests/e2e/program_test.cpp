@@ -22,7 +22,8 @@ void ProgramTest::initTestCase()
 
 void ProgramTest::init()
 {
-    desktop = std::make_unique<RecordingDesktop>();
+    if (!desktop || !setting_.oneDesktop)
+        desktop = std::make_unique<RecordingDesktop>();
     if (setting_.clipboard)
         QGuiApplication::clipboard()->setText(*setting_.clipboard);
     if (setting_.startWithPointerAt) {
@@ -36,5 +37,6 @@ void ProgramTest::cleanup()
     if (QTest::currentTestFailed() && program)
         program->saveScreenshot(failureName());
     program.reset();
-    desktop.reset();
+    if (!setting_.oneDesktop)
+        desktop.reset();
 }

@@ -26,10 +26,18 @@ protected:
         bool russianKeyboard = false;
         // Text put on the clipboard before each test.
         std::optional<QString> clipboard;
+        // One desktop for the whole run instead of a fresh one for each test:
+        // the program then starts on a home folder it has seen before (its
+        // font cache made), as a reader's program does.
+        bool oneDesktop = false;
     };
     explicit ProgramTest(Setting setting) : setting_(std::move(setting)) {}
     // The program started before each test, the pointer then put at the point.
-    explicit ProgramTest(QPoint pointerAt) : ProgramTest(Setting{pointerAt, false, std::nullopt}) {}
+    enum class Desktop { EachTest, WholeRun };
+    explicit ProgramTest(QPoint pointerAt, Desktop desktop = Desktop::EachTest)
+        : ProgramTest(Setting{pointerAt, false, std::nullopt, desktop == Desktop::WholeRun})
+    {
+    }
 
     // Starts the program on the environment (the desktop's, or one of the
     // test's own) and waits (bounded) for its main window.

@@ -34,7 +34,7 @@ class DragTest : public ProgramTest {
     Q_OBJECT
 
 public:
-    DragTest() : ProgramTest(Background) {}
+    DragTest() : ProgramTest(Background, Desktop::WholeRun) {}
 
 private:
     QImage shot() const { return program->screen(); }

@@ -52,7 +52,7 @@ class MenuTest : public ProgramTest {
     Q_OBJECT
 
 public:
-    MenuTest() : ProgramTest(Background) {}
+    MenuTest() : ProgramTest(Background, Desktop::WholeRun) {}
 
 private:
     QImage shot() const { return program->screen(); }

@@ -24,7 +24,7 @@ class WindowTest : public ProgramTest {
     Q_OBJECT
 
 public:
-    WindowTest() : ProgramTest(ClearOfControls) {}
+    WindowTest() : ProgramTest(ClearOfControls, Desktop::WholeRun) {}
 
 private slots:
     void sizePlaceAndPictures()
