@@ -135,8 +135,10 @@ private slots:
     // Each icon lights under the pointer, alone: the others stay at rest.
     void iconsLight()
     {
+        // A window just up may not have painted them yet.
         for (int icon = 0; icon < int(Icons.size()); ++icon)
-            QCOMPARE(describe(look(icon)), describe(IconLook::Rest));
+            QVERIFY2(waitForIcon(icon, IconLook::Rest), qPrintable(QStringLiteral("%1 shows %2").arg(
+                                                            Icons[icon].name, describe(look(icon)))));
         program->saveScreenshot("01-icons-at-rest");
         for (int icon = 0; icon < int(Icons.size()); ++icon) {
             program->moveTo(Icons[icon].hover);
