@@ -110,6 +110,15 @@ QImage nestedScreen(const QString &outerDisplay, QPoint offset, QSize size)
 // pointer for a move of its own, and the program's server sees no motion.
 static int buttonsHeld = 0;
 
+bool runs(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
 QString xdotool(const QStringList &arguments)
 {
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("mousedown"))

@@ -48,6 +48,10 @@ private:
     QString mainWindow_;
 };
 
+// Runs the program with the arguments to its end (bounded), its output passed
+// on; whether it ended well.
+bool runs(const QString &program, const QStringList &arguments);
+
 // Runs xdotool with the arguments and returns what it printed.
 QString xdotool(const QStringList &arguments);
 

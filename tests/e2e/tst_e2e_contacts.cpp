@@ -2,11 +2,14 @@
 // the icon that brings it up, the e-mail buttons with their sender dialog,
 // and the site buttons. What the program hands out is read where it arrives:
 // the browser, the clipboard and the boxes on the screen.
-#include "form_flow_test.h"
+#include "artefacts.h"
 #include "group_data.h"
+#include "message_boxes.h"
+#include "panels.h"
 #include "program_session.h"
+#include "program_test.h"
 #include "recording_desktop.h"
-#include "window_helpers.h"
+#include "windows.h"
 
 #include <QClipboard>
 #include <QTest>
@@ -155,10 +158,10 @@ private slots:
         QCOMPARE(ownerOf(*dialog), program->mainWindow());
         program->saveScreenshot("06-dialog-again");
         // Only what was typed before, with this added, makes a good address.
-        clickOnScreen(*program, windowGeometry(*dialog).topLeft() + SenderAddressField.center());
+        clickInWindow(*program, *dialog, SenderAddressField.center());
         program->key("End");
         program->type(QStringLiteral("e.org"));
-        clickOnScreen(*program, windowGeometry(*dialog).topLeft() + SendButton.center());
+        clickInWindow(*program, *dialog, SendButton.center());
         QVERIFY(waitForNoWindow(SenderTitle));
         checkSiteOpened(QStringLiteral("http://www.cde.org"), Contacts[0].mail);
     }

@@ -3,10 +3,11 @@
 // text folder to the desktop's word processor, refuses without a choice,
 // stays open and keeps its choice; the lit history icon brings up the history.
 #include "document_list.h"
-#include "main_window_helpers.h"
+#include "main_window_look.h"
+#include "panels.h"
 #include "program_session.h"
-#include "recording_desktop.h"
-#include "window_helpers.h"
+#include "program_test.h"
+#include "windows.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -96,18 +97,18 @@ QString expectedChoice(int item)
 
 }  // namespace
 
-class DocumentsTest : public QObject {
+class DocumentsTest : public ProgramTest {
     Q_OBJECT
 
+public:
+    DocumentsTest() : ProgramTest(Background) {}
+
+private:
     QImage windowShot(const QString &window) const
     {
         return program->screen().copy(windowGeometry(window));
     }
-    void clickIn(const QString &window, QPoint point) const
-    {
-        program->moveToScreen(windowGeometry(window).topLeft() + point);
-        xdotool({"click", "1"});
-    }
+    void clickIn(const QString &window, QPoint point) const { clickInWindow(*program, window, point); }
 
     // Opens the chooser with the main window's button; its window, or empty.
     QString openChooser() const
@@ -132,19 +133,6 @@ class DocumentsTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        desktop = std::make_unique<RecordingDesktop>();
-        program = std::make_unique<ProgramSession>(desktop->environment());
-        QVERIFY(program->start());
-        program->moveTo(Background);
-    }
-    void cleanup()
-    {
-        program.reset();
-        desktop.reset();
-    }
-
     void chooserOpensAtItsPlace()
     {
         const QString chooser = openChooser();
@@ -258,10 +246,6 @@ private slots:
         QVERIFY(waitForNoWindow(HistoryTitle));
         program->saveScreenshot("08-history-closed");
     }
-
-private:
-    std::unique_ptr<RecordingDesktop> desktop;
-    std::unique_ptr<ProgramSession> program;
 };
 
 QTEST_MAIN(DocumentsTest)

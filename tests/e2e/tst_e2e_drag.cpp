@@ -3,10 +3,10 @@
 // until the release once the pointer moves; a press and release in place
 // leaves no move running; a press on a control does not move it; and no one
 // resizes it.
-#include "main_window_helpers.h"
+#include "main_window_look.h"
 #include "program_session.h"
-#include "recording_desktop.h"
-#include "window_helpers.h"
+#include "program_test.h"
+#include "windows.h"
 
 #include <QTest>
 
@@ -30,9 +30,13 @@ QString fileName(const char *tag)
 
 Q_DECLARE_METATYPE(View)
 
-class DragTest : public QObject {
+class DragTest : public ProgramTest {
     Q_OBJECT
 
+public:
+    DragTest() : ProgramTest(Background, Desktop::WholeRun) {}
+
+private:
     QImage shot() const { return program->screen(); }
     QPoint at() const { return program->mainGeometry().topLeft(); }
 
@@ -78,14 +82,6 @@ class DragTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<ProgramSession>(desktop.environment());
-        QVERIFY(program->start());
-        program->moveTo(Background);
-    }
-    void cleanup() { program.reset(); }
-
     void surfaceDrags_data()
     {
         addColumns();
@@ -235,10 +231,6 @@ private slots:
         program->saveScreenshot("03-after-resize-request");
         QCOMPARE(program->mainGeometry().size(), QSize(882, 451));
     }
-
-private:
-    RecordingDesktop desktop;
-    std::unique_ptr<ProgramSession> program;
 };
 
 QTEST_MAIN(DragTest)

@@ -2,10 +2,13 @@
 // the buttons clicked with the real pointer. What the program hands out is
 // read where it arrives: the mail composer, the browser, the clipboard and
 // the boxes on the screen.
-#include "form_flow_test.h"
+#include "artefacts.h"
 #include "group_data.h"
 #include "mailto_decoder.h"
+#include "message_boxes.h"
+#include "panels.h"
 #include "program_session.h"
+#include "program_test.h"
 #include "recording_desktop.h"
 
 #include <QClipboard>

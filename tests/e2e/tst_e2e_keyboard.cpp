@@ -2,12 +2,16 @@
 // a screen reader hears it: the real keyboard (xdotool) drives it, the pointer
 // is never moved, and what each step shows is read back from AT-SPI.
 #include "document_list.h"
-#include "form_flow_test.h"
 #include "group_data.h"
 #include "mailto_decoder.h"
+#include "message_boxes.h"
+#include "panels.h"
+#include "program_test.h"
 #include "topic_table.h"
 #include "topic_text.h"
-#include "window_helpers.h"
+#include "windows.h"
+
+#include <QTest>
 
 namespace {
 

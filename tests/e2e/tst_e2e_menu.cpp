@@ -1,11 +1,11 @@
 // The main window's header icons and menu, driven with the real pointer:
 // icons lighting and going back to rest, the hover bar and the heading's
 // preview, selecting every topic, the text topics and the join form.
-#include "main_window_helpers.h"
+#include "main_window_look.h"
 #include "program_session.h"
-#include "recording_desktop.h"
+#include "program_test.h"
 #include "topic_table.h"
-#include "window_helpers.h"
+#include "windows.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -48,9 +48,13 @@ bool isInk(const QColor &c) { return c.red() < 90 && c.green() < 90 && c.blue() 
 
 }  // namespace
 
-class MenuTest : public QObject {
+class MenuTest : public ProgramTest {
     Q_OBJECT
 
+public:
+    MenuTest() : ProgramTest(Background, Desktop::WholeRun) {}
+
+private:
     QImage shot() const { return program->screen(); }
     QPoint at() const { return program->mainGeometry().topLeft(); }
 
@@ -128,19 +132,13 @@ class MenuTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<ProgramSession>(desktop.environment());
-        QVERIFY(program->start());
-        program->moveTo(Background);
-    }
-    void cleanup() { program.reset(); }
-
     // Each icon lights under the pointer, alone: the others stay at rest.
     void iconsLight()
     {
+        // A window just up may not have painted them yet.
         for (int icon = 0; icon < int(Icons.size()); ++icon)
-            QCOMPARE(describe(look(icon)), describe(IconLook::Rest));
+            QVERIFY2(waitForIcon(icon, IconLook::Rest), qPrintable(QStringLiteral("%1 shows %2").arg(
+                                                            Icons[icon].name, describe(look(icon)))));
         program->saveScreenshot("01-icons-at-rest");
         for (int icon = 0; icon < int(Icons.size()); ++icon) {
             program->moveTo(Icons[icon].hover);
@@ -279,10 +277,6 @@ private slots:
         QCOMPARE(content(), QStringLiteral("picture"));
         program->saveScreenshot("07-back-to-picture");
     }
-
-private:
-    RecordingDesktop desktop;
-    std::unique_ptr<ProgramSession> program;
 };
 
 QTEST_MAIN(MenuTest)

@@ -1,7 +1,8 @@
 // The main window as the desktop shows it: size, place, frame, pictures,
 // icons, drag and exit; a second copy refused.
+#include "panels.h"
 #include "program_session.h"
-#include "recording_desktop.h"
+#include "program_test.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,18 +20,13 @@ QString describe(const QColor &c) { return c.name(); }
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public ProgramTest {
     Q_OBJECT
 
-private slots:
-    void init()
-    {
-        program = std::make_unique<ProgramSession>(desktop.environment());
-        QVERIFY(program->start());
-        program->moveTo({3, 448});  // clear of every control
-    }
-    void cleanup() { program.reset(); }
+public:
+    WindowTest() : ProgramTest(ClearOfControls, Desktop::WholeRun) {}
 
+private slots:
     void sizePlaceAndPictures()
     {
         const QRect geometry = program->mainGeometry();
@@ -85,7 +81,7 @@ private slots:
 
     void secondCopyRefused()
     {
-        ProgramSession second(desktop.environment());
+        ProgramSession second(desktop->environment());
         second.process().start(QStringLiteral(LIVORADA_PROGRAM), {});
         const std::optional<QString> box = waitForWindowOf(second.process(), QStringLiteral("Error"));
         QVERIFY(box);
@@ -98,10 +94,6 @@ private slots:
         QCOMPARE(second.process().exitCode(), 0);
         QCOMPARE(program->process().state(), QProcess::Running);
     }
-
-private:
-    RecordingDesktop desktop;
-    std::unique_ptr<ProgramSession> program;
 };
 
 QTEST_MAIN(WindowTest)

@@ -13,15 +13,6 @@
 
 namespace {
 
-bool runs(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
-}
-
 // Copies a folder with everything in it.
 bool copyFolder(const QString &from, const QString &to)
 {

@@ -1,5 +1,9 @@
 #include "tricky_values.h"
 
+#include <QTest>
+
+#include <utility>
+
 QList<TrickyValue> trickyValues()
 {
     return {
@@ -37,4 +41,27 @@ QString longMixedValue()
     if (value.back().isHighSurrogate())
         value.back() = u'.';
     return value;
+}
+
+MailtoMessage messageWith(MailtoMessage message, MessageField field, const QString &value)
+{
+    switch (field) {
+    case MessageField::Recipient: message.recipient = value; break;
+    case MessageField::Subject: message.subject = value; break;
+    case MessageField::Body: message.body = value; break;
+    case MessageField::Attachment: message.attachment = value; break;
+    }
+    return message;
+}
+
+void addTrickyFieldRows(const MailtoMessage &message)
+{
+    const std::pair<MessageField, const char *> fields[] = {{MessageField::Recipient, "recipient"},
+                                                            {MessageField::Subject, "subject"},
+                                                            {MessageField::Body, "body"},
+                                                            {MessageField::Attachment, "attachment"}};
+    for (const TrickyValue &tricky : trickyValues()) {
+        for (const auto &[field, fieldName] : fields)
+            QTest::addRow("%s: %s", fieldName, tricky.name) << messageWith(message, field, tricky.value);
+    }
 }

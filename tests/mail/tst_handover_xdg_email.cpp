@@ -9,25 +9,12 @@
 #include <QTest>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(MailtoMessage)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-enum Field { Recipient, Subject, Body, Attachment };
-
-MailtoMessage messageWith(Field field, const QString &value)
-{
-    MailtoMessage message{QStringLiteral("info@example.org"), QStringLiteral("Приглашение"),
-                          QStringLiteral("Здравствуйте!"), std::nullopt};
-    switch (field) {
-    case Recipient: message.recipient = value; break;
-    case Subject: message.subject = value; break;
-    case Body: message.body = value; break;
-    case Attachment: message.attachment = value; break;
-    }
-    return message;
-}
+const MailtoMessage Invitation{QStringLiteral("info@example.org"), QStringLiteral("Приглашение"),
+                               QStringLiteral("Здравствуйте!"), std::nullopt};
 
 }  // namespace
 
@@ -65,12 +52,7 @@ void HandOverXdgEmailTest::composerReceivesTheMessage_data()
 {
     QTest::addColumn<MailtoMessage>("message");
 
-    const std::pair<Field, const char *> fields[] = {
-        {Recipient, "recipient"}, {Subject, "subject"}, {Body, "body"}, {Attachment, "attachment"}};
-    for (const TrickyValue &tricky : trickyValues()) {
-        for (const auto &[field, fieldName] : fields)
-            QTest::addRow("%s: %s", fieldName, tricky.name) << messageWith(field, tricky.value);
-    }
+    addTrickyFieldRows(Invitation);
     QTest::newRow("letter of lines") << MailtoMessage{
         QStringLiteral("группа@ливорада.рф"), QStringLiteral("Re: \"встреча\" в 19:00 & после"),
         QStringLiteral("Здравствуйте!\r\n\r\nПриходите: C:\\new\\план.docx, 100%.\r\n-- \r\nЛиворада\r\n"),

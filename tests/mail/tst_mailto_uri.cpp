@@ -7,7 +7,6 @@
 
 using OptionalPath = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalPath)
-Q_DECLARE_METATYPE(MailtoMessage)
 
 namespace QTest {
 template <>
@@ -19,20 +18,8 @@ char *toString(const OptionalPath &path)
 
 namespace {
 
-enum Field { Recipient, Subject, Body, Attachment };
-
-MailtoMessage messageWith(Field field, const QString &value)
-{
-    MailtoMessage message{QStringLiteral("info@example.org"), QStringLiteral("Subject"),
-                          QStringLiteral("Body"), QStringLiteral("/tmp/file.docx")};
-    switch (field) {
-    case Recipient: message.recipient = value; break;
-    case Subject: message.subject = value; break;
-    case Body: message.body = value; break;
-    case Attachment: message.attachment = value; break;
-    }
-    return message;
-}
+const MailtoMessage PlainMessage{QStringLiteral("info@example.org"), QStringLiteral("Subject"),
+                                 QStringLiteral("Body"), QStringLiteral("/tmp/file.docx")};
 
 }  // namespace
 
@@ -100,13 +87,8 @@ void MailtoUriTest::decodesBackToTheMessage_data()
 {
     QTest::addColumn<MailtoMessage>("message");
 
-    const std::pair<Field, const char *> fields[] = {
-        {Recipient, "recipient"}, {Subject, "subject"}, {Body, "body"}, {Attachment, "attachment"}};
-    for (const TrickyValue &tricky : trickyValues()) {
-        for (const auto &[field, fieldName] : fields)
-            QTest::addRow("%s: %s", fieldName, tricky.name) << messageWith(field, tricky.value);
-    }
-    MailtoMessage withoutAttachment = messageWith(Body, longMixedValue());
+    addTrickyFieldRows(PlainMessage);
+    MailtoMessage withoutAttachment = messageWith(PlainMessage, MessageField::Body, longMixedValue());
     withoutAttachment.attachment.reset();
     QTest::newRow("no attachment") << withoutAttachment;
 }

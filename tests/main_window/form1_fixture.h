@@ -5,6 +5,7 @@
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
+#include "widget_probes.h"
 
 #include <QTest>
 #include <memory>
@@ -17,9 +18,7 @@ struct Form1Fixture {
           form2(form1->form2()), form3(form1->form3()), form4(form1->form4())
     {
         form1->move(0, 0);
-        form1->show();
-        if (!QTest::qWaitForWindowExposed(form1.get()))
-            QTest::qFail("the main window did not come up", __FILE__, __LINE__);
+        bringUp(*form1);
         // The pointer starts on the frame's corner, clear of every control, so
         // a pointer left elsewhere by an earlier window has no effect.
         QTest::mouseMove(form1->windowHandle(), QPoint(2, 448));
@@ -34,18 +33,7 @@ struct Form1Fixture {
     // lies on top at that point, as a real pointer's would.
     // The point must show the control itself (or a part of it, such as a
     // text area's viewport), or the test would be about another control.
-    QPoint windowPoint(const QString &name, QPoint at = {-1, -1})
-    {
-        QWidget *target = w(name);
-        const QPoint point = target->mapTo(form1.get(), at.x() < 0 ? target->rect().center() : at);
-        QWidget *hit = form1->childAt(point);
-        if (hit != target && !target->isAncestorOf(hit))
-            QTest::qFail(qPrintable(QStringLiteral("%1 is not on top at %2,%3 (%4 is)")
-                                        .arg(name).arg(point.x()).arg(point.y())
-                                        .arg(hit ? hit->objectName() : QStringLiteral("nothing"))),
-                         __FILE__, __LINE__);
-        return point;
-    }
+    QPoint windowPoint(const QString &name, QPoint at = {-1, -1}) { return pointOnTop(*form1, *w(name), at); }
     void moveOver(const QString &name, QPoint at = {-1, -1})
     {
         QTest::mouseMove(form1->windowHandle(), windowPoint(name, at));

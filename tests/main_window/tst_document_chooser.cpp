@@ -33,13 +33,7 @@ struct ChooserInput {
     {
         if (!form.isVisible())
             QTest::qFail("the chooser is not up", __FILE__, __LINE__);
-        const QPoint point = control->mapTo(&form, at);
-        QWidget *hit = form.childAt(point);
-        if (hit != control && !control->isAncestorOf(hit))
-            QTest::qFail(qPrintable(QStringLiteral("%1 is not on top at %2,%3 (%4 is)")
-                                        .arg(control->objectName()).arg(point.x()).arg(point.y())
-                                        .arg(hit ? hit->objectName() : QStringLiteral("nothing"))),
-                         __FILE__, __LINE__);
+        const QPoint point = pointOnTop(form, *control, at);
         QTest::mouseMove(form.windowHandle(), point);
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, point);
     }
@@ -62,12 +56,7 @@ struct ChooserInput {
 
 // The chooser alone, shown as the main window shows it.
 struct Chooser {
-    Chooser()
-    {
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            QTest::qFail("the window was not shown", __FILE__, __LINE__);
-    }
+    Chooser() { bringUp(form); }
     ~Chooser() { form.hide(); }
 
     RecordingServices services;

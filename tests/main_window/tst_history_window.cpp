@@ -10,27 +10,12 @@ namespace {
 
 // The history window alone, shown as the main window shows it.
 struct HistoryWindow {
-    HistoryWindow()
-    {
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            QTest::qFail("the window was not shown", __FILE__, __LINE__);
-    }
+    HistoryWindow() { bringUp(form); }
     ~HistoryWindow() { form.hide(); }
 
     QWidget *w(const QString &name) { return form.controls().widget(name); }
     // The window's point at `at` of the control, which must be on top there.
-    QPoint windowPoint(const QString &name, QPoint at)
-    {
-        const QPoint point = w(name)->mapTo(&form, at);
-        QWidget *hit = form.childAt(point);
-        if (hit != w(name))
-            QTest::qFail(qPrintable(QStringLiteral("%1 is not on top at %2,%3 (%4 is)")
-                                        .arg(name).arg(point.x()).arg(point.y())
-                                        .arg(hit ? hit->objectName() : QStringLiteral("nothing"))),
-                         __FILE__, __LINE__);
-        return point;
-    }
+    QPoint windowPoint(const QString &name, QPoint at) { return pointOnTop(form, *w(name), at); }
 
     RecordingServices services;
     TForm2 form{services};

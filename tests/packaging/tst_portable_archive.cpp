@@ -3,11 +3,12 @@
 // mount, and started from there. The program shows a text topic from the
 // unpacked text folder and hands over a document lying there.
 #include "document_list.h"
-#include "main_window_helpers.h"
+#include "main_window_look.h"
+#include "panels.h"
 #include "program_session.h"
 #include "recording_desktop.h"
 #include "topic_table.h"
-#include "window_helpers.h"
+#include "windows.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,15 +29,6 @@ const QString FolderName = QStringLiteral("livorada-" LIVORADA_VERSION "-portabl
 const QString ChooserTitle = QStringLiteral("Открытие документа по выбору");
 constexpr QPoint OpenButton{212, 539};  // the chooser's "Открыть документ, выбранный из списка тем"
 constexpr int TextTopic = 2;
-
-bool runs(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
-}
 
 // A topic text as the reader is to see it, read from the file given.
 QString topicText(const QString &path)
@@ -154,8 +146,7 @@ private slots:
         // The list has the focus as the chooser opens: Space chooses its first item.
         xdotool({"key", "--window", *chooser, "space"});
         program.saveScreenshot("02-chooser");
-        program.moveToScreen(windowGeometry(*chooser).topLeft() + OpenButton);
-        xdotool({"click", "1"});
+        clickInWindow(program, *chooser, OpenButton);
         QVERIFY(desktop.waitForLaunches(RecordingDesktop::WordProcessor, 1));
         const QList<QStringList> launches = desktop.received(RecordingDesktop::WordProcessor);
         QCOMPARE(launches.size(), 1);

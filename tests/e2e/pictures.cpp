@@ -1,16 +1,8 @@
-#pragma once
+#include "pictures.h"
 
-// Telling what the screen shows: the program's own pictures at their spots,
-// and which of several lines of lettering a heading bears.
-#include <QColor>
-#include <QHash>
-#include <QFont>
 #include <QFontMetrics>
-#include <QImage>
+#include <QHash>
 #include <QPainter>
-#include <QRect>
-#include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -18,8 +10,7 @@
 
 namespace pictures {
 
-// One of the program's pictures, as its artwork folder holds it (read once).
-inline const QImage &artwork(const QString &name)
+const QImage &artwork(const QString &name)
 {
     static QHash<QString, QImage> pictures;
     auto found = pictures.find(name);
@@ -29,15 +20,13 @@ inline const QImage &artwork(const QString &name)
     return *found;
 }
 
-inline bool near(QRgb a, QRgb b, int tolerance = 12)
+bool near(QRgb a, QRgb b, int tolerance)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
         && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-// The share of the picture's pixels in the region (all of it by default) that the
-// screen shows unchanged with the picture's top-left corner at topLeft.
-inline double matchShare(const QImage &shot, QPoint topLeft, const QImage &picture, QRect region = {})
+double matchShare(const QImage &shot, QPoint topLeft, const QImage &picture, QRect region)
 {
     if (region.isNull())
         region = picture.rect();
@@ -52,14 +41,12 @@ inline double matchShare(const QImage &shot, QPoint topLeft, const QImage &pictu
     return double(same) / (region.width() * region.height());
 }
 
-inline bool shows(const QImage &shot, QPoint topLeft, const QImage &picture, QRect region = {})
+bool shows(const QImage &shot, QPoint topLeft, const QImage &picture, QRect region)
 {
     return matchShare(shot, topLeft, picture, region) >= 0.97;
 }
 
-// Which pixels of an image carry the ink rather than the ground behind it. The
-// ground may change from row to row (a gradient); it is read in column 0.
-inline QList<bool> inkMask(const QImage &image, const QColor &ink)
+QList<bool> inkMask(const QImage &image, const QColor &ink)
 {
     const auto distance = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
@@ -75,9 +62,7 @@ inline QList<bool> inkMask(const QImage &image, const QColor &ink)
     return mask;
 }
 
-// How well two masks of one size agree (shared ink over all ink), the second
-// shifted by up to a pixel either way. Only the inked pixels are visited.
-inline double overlap(const QList<bool> &a, const QList<bool> &b, int width)
+double overlap(const QList<bool> &a, const QList<bool> &b, int width)
 {
     const int height = int(a.size()) / width;
     const auto inked = [width](const QList<bool> &mask) {
@@ -105,22 +90,7 @@ inline double overlap(const QList<bool> &a, const QList<bool> &b, int width)
     return best;
 }
 
-struct Lettering {
-    QFont font;
-    QColor ink;
-    QPoint origin;  // where the text's box starts, in the area; column 0 must be bare ground
-};
-
-// Which of the candidate lines, set in the lettering's font and ink, the area
-// of the screen bears: the index of the best match (-1 for none), and how
-// well it and the next best match.
-struct LetteringMatch {
-    int index = -1;
-    double score = 0;
-    double runnerUp = 0;
-};
-
-inline LetteringMatch readLettering(const QImage &shot, QRect area, const Lettering &lettering,
+LetteringMatch readLettering(const QImage &shot, QRect area, const Lettering &lettering,
                                     const QStringList &candidates)
 {
     const QImage seen = shot.copy(area).convertToFormat(QImage::Format_RGB32);
@@ -159,10 +129,7 @@ inline LetteringMatch readLettering(const QImage &shot, QRect area, const Letter
     return match;
 }
 
-// How well the area shows a line of text somewhere within it, set in the
-// font and ink on the area's own ground (its commonest colour): the best
-// agreement over every place the line could stand, from 0 to 1.
-inline double findLine(const QImage &shot, QRect area, const QFont &font, const QColor &ink, const QString &line)
+double findLine(const QImage &shot, QRect area, const QFont &font, const QColor &ink, const QString &line)
 {
     const QImage seen = shot.copy(area).convertToFormat(QImage::Format_RGB32);
     QHash<QRgb, int> counts;

@@ -2,10 +2,14 @@
 
 // The main window as a reader finds it: where its icons, menu and content
 // lie, and what they show, read from the screen.
-#include "picture_helpers.h"
+#include "pictures.h"
 #include "program_session.h"
 
-#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -59,96 +63,33 @@ inline constexpr int ExitIcon = 0, ContactsIcon = 1, HistoryIcon = 2;
 
 enum class IconLook { Rest, Lit, Neither };
 
-inline const char *describe(IconLook look)
-{
-    switch (look) {
-    case IconLook::Rest: return "rest";
-    case IconLook::Lit: return "lit";
-    case IconLook::Neither: break;
-    }
-    return "neither picture";
-}
+const char *describe(IconLook look);
 
-inline IconLook iconLook(const QImage &shot, QPoint windowAt, const Icon &icon)
-{
-    if (pictures::shows(shot, windowAt + icon.litAt, pictures::artwork(icon.litPicture)))
-        return IconLook::Lit;
-    if (pictures::shows(shot, windowAt + icon.restAt, pictures::artwork(icon.restPicture)))
-        return IconLook::Rest;
-    return IconLook::Neither;
-}
+// Which picture the icon shows in the screenshot of the window at windowAt.
+IconLook iconLook(const QImage &shot, QPoint windowAt, const Icon &icon);
 
 // Lights the history icon and puts it back to rest, waiting (bounded) for
 // each: once both show, the program has handled all input sent before.
-inline bool roundTrip(const ProgramSession &program)
-{
-    const auto historyLooks = [&](IconLook look) {
-        return waitUntil([&] {
-            return iconLook(program.screen(), program.mainGeometry().topLeft(), Icons[HistoryIcon]) == look;
-        }, 5000);
-    };
-    program.moveTo(Icons[HistoryIcon].hover);
-    if (!historyLooks(IconLook::Lit))
-        return false;
-    program.moveTo(MenuHeading);
-    return historyLooks(IconLook::Rest);
-}
+bool roundTrip(const ProgramSession &program);
 
 // --- Menu bars ------------------------------------------------------------
 
 enum class BarLook { Orange, Hover, Selection, Neither };
 
 // Each bar read in a strip right of the captions, where only the bar's own picture shows.
-inline BarLook barLook(const QImage &shot, QPoint windowAt, int topic)
-{
-    const QRect strip(150, 0, 7, BarSize.height());
-    const QPoint at = windowAt + QPoint(BarLeft, barTop(topic));
-    const std::pair<const char *, BarLook> looks[] = {
-        {"bar_orange.bmp", BarLook::Orange}, {"bar_yellow.bmp", BarLook::Hover}, {"bar_green.bmp", BarLook::Selection}};
-    for (const auto &[picture, look] : looks) {
-        if (pictures::shows(shot, at, pictures::artwork(picture), strip))
-            return look;
-    }
-    return BarLook::Neither;
-}
+BarLook barLook(const QImage &shot, QPoint windowAt, int topic);
 
 // The menu as a string, one letter a bar: o orange, h hover, s selection, ? neither.
-inline QString menuLooks(const QImage &shot, QPoint windowAt)
-{
-    QString looks;
-    for (int topic = 1; topic <= TopicCount; ++topic) {
-        switch (barLook(shot, windowAt, topic)) {
-        case BarLook::Orange: looks += u'o'; break;
-        case BarLook::Hover: looks += u'h'; break;
-        case BarLook::Selection: looks += u's'; break;
-        case BarLook::Neither: looks += u'?'; break;
-        }
-    }
-    return looks;
-}
+QString menuLooks(const QImage &shot, QPoint windowAt);
 
 // The menu with the selection bar on one topic and the hover bar, if it
 // shows on its own, on another (0 for none).
-inline QString expectedMenu(int selected, int hovered = 0)
-{
-    QString looks(TopicCount, u'o');
-    if (hovered > 0)
-        looks[hovered - 1] = u'h';
-    looks[selected - 1] = u's';
-    return looks;
-}
+QString expectedMenu(int selected, int hovered = 0);
 
 // --- The heading ----------------------------------------------------------
 
 // The yellow heading at 188,50 on the dark band; the area starts two pixels
 // to its left, on bare band.
-inline pictures::LetteringMatch readHeading(const QImage &shot, QPoint windowAt, const QStringList &titles)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(21);
-    font.setBold(true);
-    const QRect area(windowAt + QPoint(186, 47), QSize(640, 32));
-    return pictures::readLettering(shot, area, {font, QColor(255, 255, 0), {2, 3}}, titles);
-}
+pictures::LetteringMatch readHeading(const QImage &shot, QPoint windowAt, const QStringList &titles);
 
 }  // namespace main_window

@@ -1,0 +1,90 @@
+#include "message_boxes.h"
+
+#include "artefacts.h"
+#include "windows.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QRect>
+#include <QtGlobal>
+
+QString badAddressText(const QString &address)
+{
+    return QStringLiteral("Адрес Email ~") + address + QStringLiteral("~ не корректен!\n");
+}
+
+QString shownLines(QString text)
+{
+    return text.replace(u'\r', u'\n');
+}
+
+QStringList boxesTitled(const QString &titlePattern, const ProgramSession &program)
+{
+    QStringList boxes = findWindows(titlePattern);
+    boxes.removeAll(program.mainWindow());
+    return boxes;
+}
+
+std::optional<QString> waitForBox(const QString &title, const ProgramSession &program, int timeoutMs)
+{
+    QStringList boxes;
+    if (!waitUntil([&] { return !(boxes = boxesTitled(title, program)).isEmpty(); }, timeoutMs))
+        return std::nullopt;
+    return boxes.last();
+}
+
+bool focusWindow(const QString &window)
+{
+    xdotool({windows::withWindowManager() ? "windowactivate" : "windowfocus", window});
+    return waitUntil([&] { return xdotool({"getwindowfocus"}) == window; }, 5000);
+}
+
+bool closeBox(const QString &box, const QString &titlePattern)
+{
+    if (!focusWindow(box))
+        return false;
+    xdotool({"key", "Return"});
+    return waitUntil([&] { return !findWindows(titlePattern).contains(box); });
+}
+
+bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &text, const QString &name)
+{
+    QMessageBox reference(icon, QString(), QString(), QMessageBox::Ok);
+    reference.setTextFormat(Qt::PlainText);
+    reference.setText(text);
+    reference.setAttribute(Qt::WA_DontShowOnScreen);
+    reference.show();
+    const auto *label = reference.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return false;
+    const QRect textArea = label->geometry();
+    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage shown;
+    // The box may be on the screen a moment before it is drawn.
+    const bool same = waitUntil([&] {
+        shown = screenImage()
+                    .copy(windowGeometry(box))
+                    .convertToFormat(QImage::Format_RGB32);
+        return shown.size() == expected.size() && shown.copy(textArea) == expected.copy(textArea);
+    }, 3000);
+    if (!same) {
+        const QString file = artefactsFolder() + u'/' + taggedName(name);
+        expected.save(file + "-expected.png");
+        shown.save(file + "-shown.png");
+    }
+    return same;
+}
+
+bool mainWindowResponds(const ProgramSession &program)
+{
+    const QRect icon(15, 10, 31, 20);
+    const QPoint menuHeading(60, 95);  // moving over it puts the rest picture back
+    const auto iconPicture = [&] { return program.screen().copy(icon.translated(program.mainGeometry().topLeft())); };
+    program.moveTo(menuHeading);
+    const QImage rest = iconPicture();
+    program.moveTo(icon.center());
+    const bool lit = waitUntil([&] { return iconPicture() != rest; }, 3000);
+    program.moveTo(menuHeading);
+    return lit;
+}
