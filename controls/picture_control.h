@@ -21,7 +21,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    const QImage &image();
+
     QString resource_;
+    QImage image_;
     QSize natural_;
     qreal loadedFor_ = 0;  // the device pixel ratio the picture was loaded for; 0: none yet
 };

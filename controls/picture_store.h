@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,11 @@ namespace PictureStore {
 // there is one, with a device pixel ratio of 2, else the picture itself.
 // GUI thread only.
 QPixmap pixmap(const QString &resource, qreal devicePixelRatio = 1);
+
+// The same picture as an image for painting. A large one whose bitmap's rows
+// lie top-down, as the program's do, is the resource's own bytes: no copy is
+// made and nothing is kept; any other is the decoded pixmap's. GUI thread only.
+QImage image(const QString &resource, qreal devicePixelRatio = 1);
 
 // The picture's size in the window's pixels, read from its header alone.
 QSize size(const QString &resource);
