@@ -29,7 +29,7 @@ QPixmap PictureControl::picture()
     return QPixmap::fromImage(image());
 }
 
-// Painted straight from the picture's bytes: no decoded copy is made.
+// A large picture is painted straight from its bytes: no copy of it is made.
 void PictureControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -34,6 +34,14 @@ QImage decode(const QString &resource)
     return QImage(resource);
 }
 
+// The file shown on a screen of the given ratio, and whether it is the @2x variant.
+QString fileFor(const QString &resource, qreal devicePixelRatio, bool *doubleSize)
+{
+    const QString variant = PictureStore::doubleSizeVariant(resource);
+    *doubleSize = devicePixelRatio >= 2 && QResource(variant).isValid();
+    return *doubleSize ? variant : resource;
+}
+
 }  // namespace
 
 namespace PictureStore {
@@ -45,18 +53,6 @@ QString doubleSizeVariant(const QString &resource)
     const qsizetype end = dot > slash ? dot : resource.size();
     return resource.left(end) + QStringLiteral("@2x") + resource.mid(end);
 }
-
-namespace {
-
-// The file shown on a screen of the given ratio, and whether it is the @2x variant.
-QString fileFor(const QString &resource, qreal devicePixelRatio, bool *doubleSize)
-{
-    const QString variant = doubleSizeVariant(resource);
-    *doubleSize = devicePixelRatio >= 2 && QResource(variant).isValid();
-    return *doubleSize ? variant : resource;
-}
-
-}  // namespace
 
 QPixmap pixmap(const QString &resource, qreal devicePixelRatio)
 {

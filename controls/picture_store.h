@@ -5,10 +5,11 @@
 #include <QSize>
 #include <QString>
 
-// The pictures compiled into the program, each decoded once, when a control
-// first shows it, and shared by every control that shows it. A picture
-// NAME.bmp may have a twice-as-large variant NAME@2x.bmp, drawn for screens
-// of a device pixel ratio of 2 or more; it is read only when shown there.
+// The pictures compiled into the program. A large one is painted from the
+// resource's own bytes; any other is decoded once, when a control first shows
+// it, and shared by every control that shows it. A picture NAME.bmp may have
+// a twice-as-large variant NAME@2x.bmp, drawn for screens of a device pixel
+// ratio of 2 or more; it is read only when shown there.
 namespace PictureStore {
 
 // The picture for a screen of the given device pixel ratio, decoded now
