@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -30,9 +32,32 @@ QByteArray readFile(const QString &path, bool *exists)
 
 QByteArray encodeBitmap(const QImage &image)
 {
-    QImage flat = image.convertToFormat(QImage::Format_RGB888);
-    flat.setDevicePixelRatio(1);  // a bitmap file has no scale of its own
-    return encode(flat, "BMP");
+    // Rows top-down (a negative height), each padded to four bytes: the
+    // program can then show the pixels in place, as they lie in its resources.
+    const QImage flat = image.convertToFormat(QImage::Format_BGR888);
+    if (flat.isNull())
+        return {};
+    constexpr quint32 HeadersSize = 14 + 40;
+    const qsizetype stride = (qsizetype(flat.width()) * 3 + 3) & ~qsizetype(3);
+    const quint32 pixelsSize = quint32(stride * flat.height());
+    QByteArray bytes(qsizetype(HeadersSize + pixelsSize), '\0');
+    auto *at = reinterpret_cast<uchar *>(bytes.data());
+    at[0] = 'B';
+    at[1] = 'M';
+    qToLittleEndian<quint32>(HeadersSize + pixelsSize, at + 2);
+    qToLittleEndian<quint32>(HeadersSize, at + 10);
+    qToLittleEndian<quint32>(40, at + 14);
+    qToLittleEndian<qint32>(flat.width(), at + 18);
+    qToLittleEndian<qint32>(-flat.height(), at + 22);
+    qToLittleEndian<quint16>(1, at + 26);   // planes
+    qToLittleEndian<quint16>(24, at + 28);  // bits a pixel
+    qToLittleEndian<quint32>(pixelsSize, at + 34);
+    // 72 dots an inch, as Qt's own writer states it
+    qToLittleEndian<qint32>(2835, at + 38);
+    qToLittleEndian<qint32>(2835, at + 42);
+    for (int y = 0; y < flat.height(); ++y)
+        std::memcpy(at + HeadersSize + y * stride, flat.constScanLine(y), size_t(flat.width()) * 3);
+    return bytes;
 }
 
 QByteArray encodePng(const QImage &image)

@@ -67,4 +67,12 @@ QImage decode(const uchar *bytes, qsizetype length)
     return image;
 }
 
+QImage inPlace(const uchar *bytes, qsizetype length)
+{
+    const std::optional<Layout> layout = layoutOf(bytes, length);
+    if (!layout || layout->bottomUp)
+        return {};
+    return QImage(bytes + layout->pixelsAt, layout->width, layout->height, layout->stride, QImage::Format_BGR888);
+}
+
 }  // namespace BitmapFile

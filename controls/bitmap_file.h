@@ -16,4 +16,10 @@ QSize size(const uchar *bytes, qsizetype length);
 // The picture, opaque; null unless the bytes hold a whole picture of that kind.
 QImage decode(const uchar *bytes, qsizetype length);
 
+// The picture over the bytes themselves, without a copy, where its rows lie
+// top-down as an image's do (each already padded to four bytes); null for a
+// bottom-up picture or bytes that do not hold a whole one. The bytes must
+// outlive the image and every copy of it.
+QImage inPlace(const uchar *bytes, qsizetype length);
+
 }  // namespace BitmapFile

@@ -2,6 +2,8 @@
 
 #include "picture_store.h"
 
+#include <QPainter>
+
 PictureControl::PictureControl(QWidget *parent, const QString &resource)
     : QLabel(parent), resource_(resource), natural_(PictureStore::size(resource))
 {
@@ -12,18 +14,24 @@ QSize PictureControl::sizeHint() const
     return natural_;
 }
 
-QPixmap PictureControl::picture()
+const QImage &PictureControl::image()
 {
     const qreal ratio = devicePixelRatioF();
     if (loadedFor_ != ratio) {
         loadedFor_ = ratio;
-        setPixmap(PictureStore::pixmap(resource_, ratio));
+        image_ = PictureStore::image(resource_, ratio);
     }
-    return pixmap();
+    return image_;
 }
 
-void PictureControl::paintEvent(QPaintEvent *event)
+QPixmap PictureControl::picture()
 {
-    picture();
-    QLabel::paintEvent(event);
+    return QPixmap::fromImage(image());
+}
+
+// A large picture is painted straight from its bytes: no copy of it is made.
+void PictureControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), image());
 }

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-// A picture at its natural size, decoded only when it is first drawn: one
-// hidden at start (a lit icon, the backdrop of a window not yet opened) costs
-// no time until then, and the main window goes to the screen before its
-// pictures are decoded.
+// A picture at its natural size, read only when it is first drawn: one hidden
+// at start (a lit icon, the backdrop of a window not yet opened) costs no time
+// until then, and the main window goes to the screen before its pictures are
+// read. A large one is painted from its own bytes and never decoded.
 class PictureControl : public QLabel {
     Q_OBJECT
 
@@ -13,15 +13,18 @@ public:
     PictureControl(QWidget *parent, const QString &resource);
 
     QSize sizeHint() const override;
-    // The picture for the screen the control is on, decoded now if it has not
-    // been drawn there yet.
+    // The picture for the screen the control is on, as a pixmap of its own
+    // (a drag carries one).
     QPixmap picture();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    const QImage &image();
+
     QString resource_;
+    QImage image_;
     QSize natural_;
     qreal loadedFor_ = 0;  // the device pixel ratio the picture was loaded for; 0: none yet
 };

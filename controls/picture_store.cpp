@@ -9,6 +9,12 @@
 
 namespace {
 
+// A small picture (a bar, an icon) is often repainted as it lights and goes
+// to rest; a decoded copy in the screen's format, shared by every control
+// that shows it, paints fastest and costs little. A larger one (a window's
+// ground, a poster) is painted from its own bytes, so no copy of it is made.
+constexpr int SmallPicturePixels = 32 * 1024;
+
 // A picture kept in the pixmap cache, which the application empties when it ends.
 QString cacheKey(const QString &resource)
 {
@@ -28,6 +34,14 @@ QImage decode(const QString &resource)
     return QImage(resource);
 }
 
+// The file shown on a screen of the given ratio, and whether it is the @2x variant.
+QString fileFor(const QString &resource, qreal devicePixelRatio, bool *doubleSize)
+{
+    const QString variant = PictureStore::doubleSizeVariant(resource);
+    *doubleSize = devicePixelRatio >= 2 && QResource(variant).isValid();
+    return *doubleSize ? variant : resource;
+}
+
 }  // namespace
 
 namespace PictureStore {
@@ -42,9 +56,8 @@ QString doubleSizeVariant(const QString &resource)
 
 QPixmap pixmap(const QString &resource, qreal devicePixelRatio)
 {
-    const QString variant = doubleSizeVariant(resource);
-    const bool doubleSize = devicePixelRatio >= 2 && QResource(variant).isValid();
-    const QString file = doubleSize ? variant : resource;
+    bool doubleSize = false;
+    const QString file = fileFor(resource, devicePixelRatio, &doubleSize);
     QPixmap picture;
     if (QPixmapCache::find(cacheKey(file), &picture))
         return picture;
@@ -53,6 +66,21 @@ QPixmap pixmap(const QString &resource, qreal devicePixelRatio)
     if (doubleSize)
         picture.setDevicePixelRatio(2);
     QPixmapCache::insert(cacheKey(file), picture);
+    return picture;
+}
+
+QImage image(const QString &resource, qreal devicePixelRatio)
+{
+    bool doubleSize = false;
+    const QString file = fileFor(resource, devicePixelRatio, &doubleSize);
+    const QResource bytes(file);
+    QImage picture;
+    if (bytes.isValid() && bytes.compressionAlgorithm() == QResource::NoCompression)
+        picture = BitmapFile::inPlace(bytes.data(), bytes.size());
+    if (picture.isNull() || picture.width() * picture.height() < SmallPicturePixels)
+        return pixmap(resource, devicePixelRatio).toImage();
+    if (doubleSize)
+        picture.setDevicePixelRatio(2);
     return picture;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
-// The pictures compiled into the program, each decoded once, when a control
-// first shows it, and shared by every control that shows it. A picture
-// NAME.bmp may have a twice-as-large variant NAME@2x.bmp, drawn for screens
-// of a device pixel ratio of 2 or more; it is read only when shown there.
+// The pictures compiled into the program. A large one is painted from the
+// resource's own bytes; any other is decoded once, when a control first shows
+// it, and shared by every control that shows it. A picture NAME.bmp may have
+// a twice-as-large variant NAME@2x.bmp, drawn for screens of a device pixel
+// ratio of 2 or more; it is read only when shown there.
 namespace PictureStore {
 
 // The picture for a screen of the given device pixel ratio, decoded now
@@ -15,6 +17,11 @@ namespace PictureStore {
 // there is one, with a device pixel ratio of 2, else the picture itself.
 // GUI thread only.
 QPixmap pixmap(const QString &resource, qreal devicePixelRatio = 1);
+
+// The same picture as an image for painting. A large one whose bitmap's rows
+// lie top-down, as the program's do, is the resource's own bytes: no copy is
+// made and nothing is kept; any other is the decoded pixmap's. GUI thread only.
+QImage image(const QString &resource, qreal devicePixelRatio = 1);
 
 // The picture's size in the window's pixels, read from its header alone.
 QSize size(const QString &resource);

@@ -1,5 +1,6 @@
 // Reading the program's bitmaps without an image reader: the same pixels as
-// Qt's own reader, either row order, and nothing from a damaged file.
+// Qt's own reader, either row order, the program's own shown in place without
+// a copy, and nothing from a damaged file.
 #include "bitmap_file.h"
 
 #include <QBuffer>
@@ -33,6 +34,11 @@ QByteArray bitmapBytes(const QImage &picture, bool topDown)
 QImage decode(const QByteArray &bytes)
 {
     return BitmapFile::decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+}
+
+QImage inPlace(const QByteArray &bytes)
+{
+    return BitmapFile::inPlace(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
 }
 
 QSize sizeOf(const QByteArray &bytes)
@@ -70,6 +76,12 @@ private slots:
             QCOMPARE(ours.format(), QImage::Format_RGB32);
             QVERIFY2(ours == qts, qPrintable(name));
             QCOMPARE(BitmapFile::size(file.data(), file.size()), qts.size());
+            // stored top-down, so shown from the resource's own bytes
+            const QImage shown = BitmapFile::inPlace(file.data(), file.size());
+            QVERIFY2(!shown.isNull(), qPrintable(name));
+            QVERIFY2(shown.constBits() > file.data() && shown.constBits() < file.data() + file.size(),
+                     qPrintable(name));
+            QVERIFY2(shown.convertToFormat(QImage::Format_RGB32) == qts, qPrintable(name));
             ++count;
         }
         QVERIFY(count >= 15);
@@ -87,39 +99,48 @@ private slots:
         const QByteArray bytes = bitmapBytes(testPicture(), topDown);
         QCOMPARE(sizeOf(bytes), QSize(7, 5));
         QCOMPARE(decode(bytes), testPicture());
+        // only top-down rows lie as an image's do
+        const QImage shown = inPlace(bytes);
+        QCOMPARE(shown.isNull(), !topDown);
+        if (topDown)
+            QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), testPicture());
     }
 
     void damagedOrOtherKinds_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray good = bitmapBytes(testPicture(), false);
-        const auto with = [&](int at, auto value) {
-            QByteArray changed = good;
-            qToLittleEndian(value, changed.data() + at);
-            return changed;
-        };
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("header only") << good.left(54);
-        QTest::newRow("last row short") << good.left(good.size() - 1);
-        QTest::newRow("not a bitmap") << QByteArray("PNG").append(good.mid(3));
-        QTest::newRow("32 bits a pixel") << with(28, quint16(32));
-        QTest::newRow("8 bits a pixel") << with(28, quint16(8));
-        QTest::newRow("run-length coded") << with(30, quint32(1));
-        QTest::newRow("two planes") << with(26, quint16(2));
-        QTest::newRow("no width") << with(18, qint32(0));
-        QTest::newRow("negative width") << with(18, qint32(-7));
-        QTest::newRow("no height") << with(22, qint32(0));
-        QTest::newRow("height past the file") << with(22, qint32(1 << 14));
-        QTest::newRow("huge width") << with(18, qint32(0x7fffffff));
-        QTest::newRow("smallest negative height") << with(22, qint32(-0x7fffffff - 1));
-        QTest::newRow("pixels past the end") << with(10, quint32(0xfffffff0));
-        QTest::newRow("pixels inside the header") << with(10, quint32(20));
-        QTest::newRow("old core header") << with(14, quint32(12));
+        for (const bool topDown : {false, true}) {
+            const QString order = topDown ? QStringLiteral("top-down, ") : QStringLiteral("bottom-up, ");
+            const QByteArray good = bitmapBytes(testPicture(), topDown);
+            const auto with = [&](int at, auto value) {
+                QByteArray changed = good;
+                qToLittleEndian(value, changed.data() + at);
+                return changed;
+            };
+            QTest::newRow(qPrintable(order + "empty")) << QByteArray();
+            QTest::newRow(qPrintable(order + "header only")) << good.left(54);
+            QTest::newRow(qPrintable(order + "last row short")) << good.left(good.size() - 1);
+            QTest::newRow(qPrintable(order + "not a bitmap")) << QByteArray("PNG").append(good.mid(3));
+            QTest::newRow(qPrintable(order + "32 bits a pixel")) << with(28, quint16(32));
+            QTest::newRow(qPrintable(order + "8 bits a pixel")) << with(28, quint16(8));
+            QTest::newRow(qPrintable(order + "run-length coded")) << with(30, quint32(1));
+            QTest::newRow(qPrintable(order + "two planes")) << with(26, quint16(2));
+            QTest::newRow(qPrintable(order + "no width")) << with(18, qint32(0));
+            QTest::newRow(qPrintable(order + "negative width")) << with(18, qint32(-7));
+            QTest::newRow(qPrintable(order + "no height")) << with(22, qint32(0));
+            QTest::newRow(qPrintable(order + "height past the file")) << with(22, qint32(topDown ? -(1 << 14) : 1 << 14));
+            QTest::newRow(qPrintable(order + "huge width")) << with(18, qint32(0x7fffffff));
+            QTest::newRow(qPrintable(order + "smallest negative height")) << with(22, qint32(-0x7fffffff - 1));
+            QTest::newRow(qPrintable(order + "pixels past the end")) << with(10, quint32(0xfffffff0));
+            QTest::newRow(qPrintable(order + "pixels inside the header")) << with(10, quint32(20));
+            QTest::newRow(qPrintable(order + "old core header")) << with(14, quint32(12));
+        }
     }
     void damagedOrOtherKinds()
     {
         QFETCH(QByteArray, bytes);
         QVERIFY(decode(bytes).isNull());
+        QVERIFY(inPlace(bytes).isNull());
         QVERIFY(!sizeOf(bytes).isValid());
     }
 };

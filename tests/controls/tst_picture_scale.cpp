@@ -136,6 +136,32 @@ private slots:
         QVERIFY(shown != single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
+    // A large picture is painted from the resource's own bytes, with no copy;
+    // a small one, repainted as it lights, from a decoded copy. Either way the
+    // pixels are the bitmap's for the screen.
+    void pictureForPainting_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<bool>("ownBytes");
+        QTest::newRow("background") << ":/assets/background.bmp" << true;
+        QTest::newRow("aims poster") << ":/assets/topic1_aims.bmp" << true;
+        QTest::newRow("bar") << ":/assets/bar_orange.bmp" << false;
+        QTest::newRow("lit contacts icon") << ":/assets/contacts_lit.bmp" << false;
+    }
+    void pictureForPainting()
+    {
+        QFETCH(QString, resource);
+        QFETCH(bool, ownBytes);
+        const qreal ratio = expectedRatio();
+        const QString file = ratio == 2 ? PictureStore::doubleSizeVariant(resource) : resource;
+        const QImage image = PictureStore::image(resource, ratio);
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        QCOMPARE(pixels(image), bitmap(file));
+        const QResource bytes(file);
+        const bool inResource = image.constBits() >= bytes.data() && image.constBits() < bytes.data() + bytes.size();
+        QCOMPARE(inResource, ownBytes);
+    }
+
     // A button's glyph too: where it is not see-through, its pixels are the
     // bitmap's for the screen.
     void buttonGlyphOnScreen()
