@@ -86,16 +86,22 @@ private:
             finish();
             return;
         }
-        // Where the pointer has taken the window so far.
-        window_->move(pointer - offset_);
         QWindow *handle = window_->windowHandle();
         if (handle && windowManagerMoves()) {
-            if (handMoveToWindowManager(handle, button_) == HandOver::ButtonIsUp)
+            // Where the pointer is now, not where it was when this motion
+            // left the server: the window manager goes on from there.
+            const auto place = [this](QPoint now) { window_->move(now - offset_); };
+            if (handMoveToWindowManager(handle, button_, place) == HandOver::ButtonIsUp) {
+                // A flick already over: the window goes as far as it was seen to.
+                window_->move(pointer - offset_);
                 finish();
-            else
+            } else {
                 stage_ = Stage::HandedOver;
+            }
             return;
         }
+        // Where the pointer has taken the window so far.
+        window_->move(pointer - offset_);
         stage_ = Stage::Following;
         window_->grabMouse();
     }

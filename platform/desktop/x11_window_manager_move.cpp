@@ -2,6 +2,8 @@
 
 #include "x11_requests.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -72,6 +74,21 @@ void sendMoveResize(xcb_connection_t *connection, QWindow *window, uint32_t x, u
     xcb_flush(connection);
 }
 
+// The X server's pixels in the program's coordinates. Qt keeps each screen's
+// top left corner where it is and scales from there.
+QPoint fromServerPixels(QPoint point)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        const QRect geometry = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        if (QRect(geometry.topLeft(), geometry.size() * ratio).contains(point))
+            return geometry.topLeft() + ((point - geometry.topLeft()).toPointF() / ratio).toPoint();
+    }
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? (point.toPointF() / primary->devicePixelRatio()).toPoint() : point;
+}
+
 }  // namespace
 
 bool windowManagerMoves()
@@ -92,7 +109,8 @@ bool windowManagerMoves()
     return std::find(atoms, end, x11::internAtom(connection, "_NET_WM_MOVERESIZE")) != end;
 }
 
-HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button)
+HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button,
+                                 const std::function<void(QPoint pointer)> &place)
 {
     xcb_connection_t *connection = x11::connection();
     // The message wants the pointer in the X server's own pixels.
@@ -101,9 +119,11 @@ HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button)
     const uint32_t held = xButton(button);
     if (!pointer || !isHeld(pointer->mask, held))
         return HandOver::ButtonIsUp;
+    const QPoint at(pointer->root_x, pointer->root_y);
+    place(fromServerPixels(at));
     // The press gave this program the pointer; the window manager needs it.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-    sendMoveResize(connection, window, uint32_t(pointer->root_x), uint32_t(pointer->root_y), MoveWithPointer, held);
+    sendMoveResize(connection, window, uint32_t(at.x()), uint32_t(at.y()), MoveWithPointer, held);
     return HandOver::Done;
 }
 

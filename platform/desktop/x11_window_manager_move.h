@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <Qt>
+
+#include <functional>
 
 class QWindow;
 
@@ -18,8 +21,12 @@ enum class HandOver {
 };
 
 // Lets go of the pointer and asks the window manager to move the window with
-// it, from where the pointer is now, while the button stays held.
-HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button);
+// it, from where the pointer is now, while the button stays held. Just before,
+// `place` hears where that is (in the program's coordinates), to put the window
+// where the pointer has taken it: the window manager moves it on from there by
+// what the pointer does next, so both must start from the same point.
+HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button,
+                                 const std::function<void(QPoint pointer)> &place);
 
 // Asks the window manager to give up a move it was handed but has not seen
 // the button go up for (the button went up before it took the pointer).

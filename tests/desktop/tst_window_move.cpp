@@ -189,6 +189,48 @@ private Q_SLOTS:
         QTRY_COMPARE(window.pos(), dragged);
     }
 
+    // A busy program handles a motion when the pointer has already gone on:
+    // the window manager moves the window by what the pointer does from where
+    // it is at the hand-over, so the window must stand there too, or it lags
+    // behind the pointer for the rest of the move.
+    void lateMotionKeepsTheGrip()
+    {
+        if (!qEnvironmentVariableIsSet("LIVORADA_TEST_WM"))
+            QSKIP("without a window manager each motion places the window itself");
+        QtDesktopServices desktop(applicationTitle);
+        DragArea window(desktop, Qt::LeftButton);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.pos(), QPoint(200, 200));
+        const QPoint start = window.pos();
+
+        const QPoint grip = start + QPoint(60, 60);
+        QCOMPARE(pointerTo(grip), QString());
+        QTRY_COMPARE(window.lastPointer, grip);
+        QCOMPARE(xdotool({"mousedown", "1"}), QString());
+        QTRY_COMPARE(window.presses, 1);
+
+        // The pointer is at `now` while the program is still at the motion
+        // it saw at `seen`; no event is handled in between.
+        const QPoint seen = grip + QPoint(20, 10);
+        const QPoint now = grip + QPoint(100, 50);
+        QCOMPARE(pointerTo(now), QString());
+        QMouseEvent motion(QEvent::MouseMove, window.mapFromGlobal(seen).toPointF(), seen.toPointF(),
+                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &motion);
+
+        const QPoint further = grip + QPoint(150, 80);
+        QCOMPARE(pointerTo(further), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(placeOnScreen(window), start + (further - grip), 5000);
+        QCOMPARE(xdotool({"mouseup", "1"}), QString());
+        QTRY_COMPARE(window.pos(), start + (further - grip));
+        // The move is over: the window sees the pointer again, and stays.
+        const QPoint after = further + QPoint(-30, -20);
+        QCOMPARE(pointerTo(after), QString());
+        QTRY_COMPARE(window.lastPointer, after);
+        QCOMPARE(placeOnScreen(window), start + (further - grip));
+    }
+
     // A tap (press and release with no motion, or less than the drag
     // distance) moves nothing, and nothing goes on holding the pointer or
     // the keyboard: the window sees the pointer's next moves and stays put.
