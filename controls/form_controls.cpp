@@ -415,29 +415,17 @@ QString FormControls::captionAt(int r) const
 
 void FormControls::onMouseMove(const QString &name, std::function<void()> handler)
 {
-    Row &row = rows_[rowOf(name)];
-    if (row.events)
-        row.events->setMoveHandler(std::move(handler));
-    else
-        row.handlers.move = std::move(handler);
+    bind(name, std::move(handler), &ControlEvents::setMoveHandler, &Handlers::move);
 }
 
 void FormControls::onClick(const QString &name, std::function<void()> handler)
 {
-    Row &row = rows_[rowOf(name)];
-    if (row.events)
-        row.events->setClickHandler(std::move(handler));
-    else
-        row.handlers.click = std::move(handler);
+    bind(name, std::move(handler), &ControlEvents::setClickHandler, &Handlers::click);
 }
 
 void FormControls::onMouseDown(const QString &name, ControlEvents::MouseDownHandler handler)
 {
-    Row &row = rows_[rowOf(name)];
-    if (row.events)
-        row.events->setMouseDownHandler(std::move(handler));
-    else
-        row.handlers.mouseDown = std::move(handler);
+    bind(name, std::move(handler), &ControlEvents::setMouseDownHandler, &Handlers::mouseDown);
 }
 
 QWidget *Control::widget() const

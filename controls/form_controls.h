@@ -110,6 +110,18 @@ private:
     };
 
     int rowOf(const QString &name) const;
+    // A built control takes the handler at once; one not built yet keeps it
+    // in its row until it is.
+    template <class Handler>
+    void bind(const QString &name, Handler handler, void (ControlEvents::*take)(Handler),
+              Handler Handlers::*keep)
+    {
+        Row &row = rows_[rowOf(name)];
+        if (row.events)
+            (row.events->*take)(std::move(handler));
+        else
+            row.handlers.*keep = std::move(handler);
+    }
     QWidget *widgetAt(int row) const;
     template <class T>
     T *checked(int row) const

@@ -3,30 +3,35 @@
 #include "desktop_services.h"
 #include "unit2.h"
 
+namespace {
+
 // Each header icon is a rest and a lit picture at one spot; exactly one shows.
+void showInstead(const Control &hidden, const Control &shown)
+{
+    hidden.hide();
+    shown.show();
+}
+
+}  // namespace
 
 void TForm1::Image2MouseMove()
 {
-    parts_.Image2.hide();
-    parts_.Image3.show();
+    showInstead(parts_.Image2, parts_.Image3);
 }
 
 void TForm1::Image6MouseMove()
 {
-    parts_.Image6.hide();
-    parts_.Image7.show();
+    showInstead(parts_.Image6, parts_.Image7);
 }
 
 void TForm1::Image8MouseMove()
 {
-    parts_.Image8.hide();
-    parts_.Image23.show();
+    showInstead(parts_.Image8, parts_.Image23);
 }
 
 void TForm1::Label0MouseMove()
 {
-    parts_.Image23.hide();
-    parts_.Image8.show();
+    showInstead(parts_.Image23, parts_.Image8);
 }
 
 void TForm1::Image3Click()
