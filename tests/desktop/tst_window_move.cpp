@@ -107,6 +107,18 @@ QString pointerTo(const QPoint &point)
     return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
 }
 
+// Shows the window at its place with the pointer over it, `grip` being where
+// on the screen; the caller checks QTest::currentTestFailed().
+void showUnderPointer(DragArea &window, QPoint &grip)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.pos(), QPoint(200, 200));
+    grip = window.pos() + QPoint(60, 60);
+    QCOMPARE(pointerTo(grip), QString());
+    QTRY_COMPARE(window.lastPointer, grip);
+}
+
 }  // namespace
 
 class WindowMoveTest : public QObject {
@@ -144,15 +156,12 @@ private Q_SLOTS:
 
         QtDesktopServices desktop(applicationTitle);
         DragArea window(desktop, Qt::MouseButton(button));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.pos(), QPoint(200, 200));
-        const QPoint start = window.pos();
-
         // The pointer over the window first, then the button down on it.
-        const QPoint grip = start + QPoint(60, 60);
-        QCOMPARE(pointerTo(grip), QString());
-        QTRY_COMPARE(window.lastPointer, grip);
+        QPoint grip;
+        showUnderPointer(window, grip);
+        if (QTest::currentTestFailed())
+            return;
+        const QPoint start = window.pos();
         QCOMPARE(xdotool({"mousedown", QString::number(xButton)}), QString());
         // A program busy when the button goes down handles the press late: the
         // window still keeps the offset the pointer had at the press.
@@ -199,14 +208,11 @@ private Q_SLOTS:
             QSKIP("without a window manager each motion places the window itself");
         QtDesktopServices desktop(applicationTitle);
         DragArea window(desktop, Qt::LeftButton);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.pos(), QPoint(200, 200));
+        QPoint grip;
+        showUnderPointer(window, grip);
+        if (QTest::currentTestFailed())
+            return;
         const QPoint start = window.pos();
-
-        const QPoint grip = start + QPoint(60, 60);
-        QCOMPARE(pointerTo(grip), QString());
-        QTRY_COMPARE(window.lastPointer, grip);
         QCOMPARE(xdotool({"mousedown", "1"}), QString());
         QTRY_COMPARE(window.presses, 1);
 
@@ -254,14 +260,11 @@ private Q_SLOTS:
 
         QtDesktopServices desktop(applicationTitle);
         DragArea window(desktop, Qt::MouseButton(button));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.pos(), QPoint(200, 200));
+        QPoint grip;
+        showUnderPointer(window, grip);
+        if (QTest::currentTestFailed())
+            return;
         const QPoint start = placeOnScreen(window);
-
-        const QPoint grip = window.pos() + QPoint(60, 60);
-        QCOMPARE(pointerTo(grip), QString());
-        QTRY_COMPARE(window.lastPointer, grip);
         QCOMPARE(xdotool({"mousedown", QString::number(xButton)}), QString());
         if (!nudge.isNull())
             QCOMPARE(pointerTo(grip + nudge), QString());
