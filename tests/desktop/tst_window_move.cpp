@@ -9,6 +9,7 @@
 #include "desktop/qt_desktop_services.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
@@ -107,6 +108,26 @@ QString pointerTo(const QPoint &point)
     return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
 }
 
+// Waits (bounded) until the window stands within `slack` of `place` while the
+// pointer rests at `pointer`. A window manager that takes the move over only
+// after the pointer got there moves the window from the pointer's next
+// motion, which a hand gives it: so the pointer is nudged now and then.
+bool reaches(const QWidget &window, const QPoint &pointer, const QPoint &place, int slack)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (int round = 1; !near(placeOnScreen(window), place, slack); ++round) {
+        if (waited.elapsed() > 5000)
+            return false;
+        if (round % 10 == 0) {
+            pointerTo(pointer + QPoint(1, 0));
+            pointerTo(pointer);
+        }
+        QTest::qWait(25);
+    }
+    return true;
+}
+
 // Shows the window at its place with the pointer over it, `grip` being where
 // on the screen; the caller checks QTest::currentTestFailed().
 void showUnderPointer(DragArea &window, QPoint &grip)
@@ -172,10 +193,8 @@ private Q_SLOTS:
         const int slack = windowManagerMoves ? 20 : 0;
         const QPoint moved(100, 50);
         QCOMPARE(pointerTo(grip + moved), QString());
-        QTRY_VERIFY2_WITH_TIMEOUT(near(placeOnScreen(window), start + moved, slack),
-                                  qPrintable(QStringLiteral("at %1,%2").arg(placeOnScreen(window).x())
-                                                 .arg(placeOnScreen(window).y())),
-                                  5000);
+        QVERIFY2(reaches(window, grip + moved, start + moved, slack),
+                 qPrintable(QStringLiteral("at %1,%2").arg(placeOnScreen(window).x()).arg(placeOnScreen(window).y())));
         const QPoint dragged = placeOnScreen(window);
         // While the window manager moves the window, it has the pointer to itself.
         if (windowManagerMoves)
@@ -227,7 +246,8 @@ private Q_SLOTS:
 
         const QPoint further = grip + QPoint(150, 80);
         QCOMPARE(pointerTo(further), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(placeOnScreen(window), start + (further - grip), 5000);
+        QVERIFY2(reaches(window, further, start + (further - grip), 0),
+                 qPrintable(QStringLiteral("at %1,%2").arg(placeOnScreen(window).x()).arg(placeOnScreen(window).y())));
         QCOMPARE(xdotool({"mouseup", "1"}), QString());
         QTRY_COMPARE(window.pos(), start + (further - grip));
         // The move is over: the window sees the pointer again, and stays.
