@@ -157,8 +157,9 @@ void HandOverResultTest::leavesAnOpenComposerRunning()
     QCOMPARE(fake.pids().size(), 1);
     const qint64 pid = fake.pids().constFirst();
     QVERIFY(childProcesses().contains(pid));
+    // Alive and not stopped: running, sleeping, or in a disk wait on a busy machine.
     const char state = processState(pid);
-    QVERIFY2(state == 'S' || state == 'R', &state);
+    QVERIFY2(state != '\0' && QByteArrayLiteral("RSD").contains(state), QByteArray(1, state).constData());
 
     fake.release();
     QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
