@@ -15,10 +15,9 @@ SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &f
     setWindowFlags(flags);
     setWindowTitle(frame.caption);
     setFont(windowFont());
-    if (frame.resizable)
-        resize(frame.clientSize);
-    else
-        setFixedSize(frame.clientSize);
+    // One size, as the main window's: the window manager offers neither a
+    // resize nor a maximise for a window whose least and largest sizes agree.
+    setFixedSize(frame.clientSize);
     setSizeGripEnabled(false);
     controls_ = std::make_unique<FormControls>(this, layout, FormControls::BuildAtOnce::Nothing);
     // Placed before its first showing, the window has its frame's corner at

@@ -241,6 +241,8 @@ private slots:
             return pictures::shows(windowShot(*history), {10, 40}, pictures::artwork("history_picture.bmp"));
         }, 5000));
         program->saveScreenshot("07-history");
+        const QString fault = windows::sizeNotKept(*history, HistorySize);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(windows::focus(*history));
         xdotool({"key", "Escape"});
         QVERIFY(waitForNoWindow(HistoryTitle));
