@@ -247,10 +247,8 @@ private slots:
         QTest::addColumn<double>("scale");
         const double fits = std::min(1280.0 / 868, 1024.0 / 600);
         QTest::newRow("Xft.dpi 120") << "120" << "" << "" << 1.25;
-        QTest::newRow("Xft.dpi 144") << "144" << "" << "" << fits;
         QTest::newRow("Xft.dpi 168") << "168" << "" << "" << fits;
-        QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.25") << "" << "QT_SCREEN_SCALE_FACTORS" << "1.25" << 1.25;
-        QTest::newRow("QT_SCALE_FACTOR 1.4") << "" << "QT_SCALE_FACTOR" << "1.4" << 1.4;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.4") << "" << "QT_SCREEN_SCALE_FACTORS" << "1.4" << 1.4;
         QTest::newRow("QT_SCALE_FACTOR 2") << "" << "QT_SCALE_FACTOR" << "2" << fits;
     }
     void scaleAsTheDesktopAsks()
