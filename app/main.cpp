@@ -1,11 +1,13 @@
 #include "application_title.h"
 #include "application_window.h"
 #include "desktop/qt_desktop_services.h"
+#include "desktop_scale.h"
 #include "display_check.h"
 #include "file_names.h"
 #include "first_frame.h"
 #include "font_warm_up.h"
 #include "livorada_application.h"
+#include "picture_places.h"
 #include "program_file.h"
 #include "program_icon.h"
 #include "qt_translation.h"
@@ -34,7 +36,10 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    fitScaleToScreen(PicturePlaces::ChooserWindow);
+    // The desktop's scale as it is (125 %, 150 %, ...): rounded, 150 % would
+    // make every window twice its size, and 125 % leave it at its smallest.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
     LivoradaApplication application(argc, argv, fonts);
     installQtRussianTranslation();

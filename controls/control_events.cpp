@@ -4,7 +4,10 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -17,6 +20,25 @@ void takePress(QWidget *control, const QMouseEvent &press)
         control->setFocus(Qt::MouseFocusReason);
     if (auto *text = qobject_cast<QPlainTextEdit *>(control); text && press.button() == Qt::LeftButton)
         text->setTextCursor(text->cursorForPosition(text->viewport()->mapFromGlobal(press.globalPosition().toPoint())));
+}
+
+// Where the left button went down last, and on which control, until it goes up.
+struct LeftPress {
+    QPointer<QWidget> target;
+    QPoint at;  // on the screen
+};
+LeftPress leftPress;
+
+// Whether the left button's release over target ends a press that began
+// there, or began on a control that has since given that spot to target.
+bool endsLeftPress(QWidget *target)
+{
+    const LeftPress press = std::exchange(leftPress, {});
+    if (!press.target)
+        return false;
+    if (press.target == target)
+        return true;
+    return !press.target->isVisible() && target->rect().contains(target->mapFromGlobal(press.at));
 }
 
 }  // namespace
@@ -67,13 +89,20 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
+        leftPress = {};
+        if (onMove_) {
+            onMove_();
+            // The move hid the control: the press goes on with the one now there.
+            if (!target_->isVisible() && mouse->button() == Qt::LeftButton)
+                return handOnLeftPress(mouse->globalPosition().toPoint());
+        }
         if (onMouseDown_) {
             takePress(owner_, *mouse);
             onMouseDown_(mouse->button(), mouse->globalPosition().toPoint());
             return true;  // the press moved the window; the control does nothing else with it
         }
         if (mouse->button() == Qt::LeftButton)
-            leftPressed_ = true;
+            leftPress = {target_, mouse->globalPosition().toPoint()};
         return false;
     }
     case QEvent::ContextMenu:
@@ -84,13 +113,27 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        const bool wasPressed = leftPressed_;
-        leftPressed_ = false;
-        if (wasPressed && onClick_ && !isButton && target_->rect().contains(mouse->position().toPoint()))
+        if (QWidget::mouseGrabber() == target_)
+            target_->releaseMouse();
+        if (endsLeftPress(target_) && onClick_ && !isButton && target_->rect().contains(mouse->position().toPoint()))
             onClick_();
         return false;
     }
     default:
         return false;
     }
+}
+
+// A hidden control hears no release: the control that took its place at the
+// press's point, if it reads its events here, takes the pointer until then.
+bool ControlEvents::handOnLeftPress(QPoint pressedAt)
+{
+    QWidget *window = target_->window();
+    QWidget *there = window->childAt(window->mapFromGlobal(pressedAt));
+    const auto *events = there ? there->findChild<ControlEvents *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!events || events->target_ != there)
+        return true;
+    leftPress = {there, pressedAt};
+    there->grabMouse();
+    return true;
 }

@@ -13,6 +13,11 @@ class QWidget;
 // - a mouse down (any button, with where on the screen it went down; the
 //   press is then the handler's alone, and no context menu comes up for it).
 // A control never hands pointer events on to the control beneath it.
+// A pointer can arrive over a control with no move at all (a touch tap, a
+// warped pointer, the pointer under a modal window that has closed): a press
+// is its arrival too, so the control's move handler hears of it first. Should
+// that hide the control for another at the same spot (a header icon lighting),
+// the release over the other is the click the press began.
 class ControlEvents : public QObject {
 public:
     // target is the widget whose events are read; owner the control it belongs to.
@@ -28,10 +33,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool handOnLeftPress(QPoint pressedAt);
+
     QWidget *owner_;
     QWidget *target_;
     std::function<void()> onMove_;
     std::function<void()> onClick_;
     MouseDownHandler onMouseDown_;
-    bool leftPressed_ = false;
 };

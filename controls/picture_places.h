@@ -14,6 +14,8 @@ namespace PicturePlaces {
 inline constexpr QSize MainWindow{882, 451};
 inline constexpr QSize HistoryWindow{400, 357};
 inline constexpr QSize SenderWindow{550, 164};
+// The document chooser, the largest window.
+inline constexpr QSize ChooserWindow{860, 560};
 
 inline constexpr QPoint ExitIcon{834, 12};
 inline constexpr QPoint HistoryIcon{15, 10};

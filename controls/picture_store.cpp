@@ -7,6 +7,8 @@
 #include <QPixmapCache>
 #include <QResource>
 
+#include <utility>
+
 namespace {
 
 // A small picture (a bar, an icon) is often repainted as it lights and goes
@@ -34,12 +36,40 @@ QImage decode(const QString &resource)
     return QImage(resource);
 }
 
-// The file shown on a screen of the given ratio, and whether it is the @2x variant.
+// The file shown on a screen of the given ratio, and whether it is the @2x
+// variant: on any screen finer than 1, as the 1x bitmap enlarged looks soft
+// there (reduced() makes it fit a ratio below 2); at exactly 1 the 1x bitmap
+// shows pixel for pixel.
 QString fileFor(const QString &resource, qreal devicePixelRatio, bool *doubleSize)
 {
     const QString variant = PictureStore::doubleSizeVariant(resource);
-    *doubleSize = devicePixelRatio >= 2 && QResource(variant).isValid();
+    *doubleSize = devicePixelRatio > 1 && QResource(variant).isValid();
     return *doubleSize ? variant : resource;
+}
+
+// The @2x picture made to the screen's ratio where that is below 2, with a
+// smooth filter, so that it shows device pixel for pixel; at 2 and above it
+// stays as drawn (and Qt enlarges it past 2).
+void fitToRatio(QImage &doubleSize, qreal devicePixelRatio)
+{
+    if (devicePixelRatio >= 2) {
+        doubleSize.setDevicePixelRatio(2);
+        return;
+    }
+    const QSize size = (QSizeF(doubleSize.size()) * (devicePixelRatio / 2)).toSize();
+    // One format whatever the bitmap's, so that one picture comes out alike
+    // from its bytes in place and from a decoded copy.
+    doubleSize = doubleSize.convertToFormat(QImage::Format_RGB32)
+                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    doubleSize.setDevicePixelRatio(devicePixelRatio);
+}
+
+// Pictures reduced for a ratio are kept apart from those shown as drawn.
+QString cacheKey(const QString &file, bool doubleSize, qreal devicePixelRatio)
+{
+    if (!doubleSize || devicePixelRatio >= 2)
+        return cacheKey(file);
+    return cacheKey(file) + QLatin1Char('@') + QString::number(devicePixelRatio);
 }
 
 }  // namespace
@@ -58,14 +88,16 @@ QPixmap pixmap(const QString &resource, qreal devicePixelRatio)
 {
     bool doubleSize = false;
     const QString file = fileFor(resource, devicePixelRatio, &doubleSize);
+    const QString key = cacheKey(file, doubleSize, devicePixelRatio);
     QPixmap picture;
-    if (QPixmapCache::find(cacheKey(file), &picture))
+    if (QPixmapCache::find(key, &picture))
         return picture;
     // The image's only owner, the pixmap takes its pixels over.
-    picture = QPixmap::fromImage(decode(file));
+    QImage decoded = decode(file);
     if (doubleSize)
-        picture.setDevicePixelRatio(2);
-    QPixmapCache::insert(cacheKey(file), picture);
+        fitToRatio(decoded, devicePixelRatio);
+    picture = QPixmap::fromImage(std::move(decoded));
+    QPixmapCache::insert(key, picture);
     return picture;
 }
 
@@ -80,7 +112,7 @@ QImage image(const QString &resource, qreal devicePixelRatio)
     if (picture.isNull() || picture.width() * picture.height() < SmallPicturePixels)
         return pixmap(resource, devicePixelRatio).toImage();
     if (doubleSize)
-        picture.setDevicePixelRatio(2);
+        fitToRatio(picture, devicePixelRatio);
     return picture;
 }
 

@@ -2,7 +2,6 @@
 
 namespace {
 
-const char *const WindowFontFamily = "MS Sans Serif";
 constexpr int WindowFontPointSize = 8;
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "window_font.h"
 
 #include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
 
 SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &frame,
                                  std::span<const ControlSpec> layout)
@@ -15,10 +18,9 @@ SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &f
     setWindowFlags(flags);
     setWindowTitle(frame.caption);
     setFont(windowFont());
-    if (frame.resizable)
-        resize(frame.clientSize);
-    else
-        setFixedSize(frame.clientSize);
+    // One size, as the main window's: the window manager offers neither a
+    // resize nor a maximise for a window whose least and largest sizes agree.
+    setFixedSize(frame.clientSize);
     setSizeGripEnabled(false);
     controls_ = std::make_unique<FormControls>(this, layout, FormControls::BuildAtOnce::Nothing);
     // Placed before its first showing, the window has its frame's corner at
@@ -41,12 +43,33 @@ void SecondaryWindow::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+namespace {
+
+// Room for a window manager's frame not known yet (before the first showing).
+constexpr QSize FrameAllowance{8, 40};
+
+// The place moved as little as it takes for the window, frame and all, to lie
+// in the screen's work area (a small screen, or a large scale); a window
+// larger than the area keeps its place.
+QPoint placeWithin(const QRect &area, QPoint place, QSize framed)
+{
+    if (framed.width() > area.width() || framed.height() > area.height())
+        return place;
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - framed.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - framed.height())));
+    return place;
+}
+
+}  // namespace
+
 void SecondaryWindow::showEvent(QShowEvent *event)
 {
     // Every showing puts the window at its own place, not centred over the main window.
     // Once there, it is left alone: moved again before its frame is known, the
     // window would put its inside, not its frame, at the place.
-    if (pos() != place_)
-        move(place_);
+    const QSize frame = frameGeometry().size() == size() ? FrameAllowance : frameGeometry().size() - size();
+    const QPoint place = screen() ? placeWithin(screen()->availableGeometry(), place_, size() + frame) : place_;
+    if (pos() != place)
+        move(place);
     QDialog::showEvent(event);
 }

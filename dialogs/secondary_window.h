@@ -14,8 +14,7 @@ struct WindowFrame {
     QString name;
     QString caption;
     QPoint place;      // the window's top-left corner on the screen
-    QSize clientSize;
-    bool resizable;    // a sizeable frame; otherwise the size is fixed
+    QSize clientSize;  // fixed: the window is neither resized nor maximised
     bool minimizeButton;
     QString icon;      // resource path; empty for the program's icon
 };

@@ -21,7 +21,7 @@ const ControlSpec Form2Layout[] = {
 };
 
 const WindowFrame Form2Frame = {"Form2", Form2Texts::Caption, {236, 176}, PicturePlaces::HistoryWindow,
-                                true, false, ":/assets/icons/history_window.png"};
+                                false, ":/assets/icons/history_window.png"};
 
 }  // namespace
 

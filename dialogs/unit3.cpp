@@ -26,7 +26,7 @@ const ControlSpec Form3Layout[] = {
 };
 
 const WindowFrame Form3Frame = {"Form3", Form3Texts::Caption, {236, 176}, PicturePlaces::SenderWindow,
-                                true, false, ":/assets/icons/sender_window.png"};
+                                false, ":/assets/icons/sender_window.png"};
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 #include "document_list.h"
 #include "failure_box.h"
 #include "form4_texts.h"
+#include "picture_places.h"
 #include "radio_group_control.h"
+#include "window_font.h"
 
 namespace {
 
@@ -26,10 +28,11 @@ const ControlSpec Form4Layout[] = {
      .font = tnr(19, Colour::Green), .pointer = Pointer::Hand, .items = documentTitles()},
     {.name = "SpeedButton1", .kind = FlatButton, .place = {8, 528, 409, 22},
      .caption = Form4Texts::OpenCaption, .font = tnr(19, Colour::Navy), .pointer = Pointer::Hand},
-    {.name = "SpeedButton2", .kind = FlatButton, .place = {696, 528, 145, 22}, .caption = Form4Texts::LeaveCaption},
+    {.name = "SpeedButton2", .kind = FlatButton, .place = {696, 528, 145, 22}, .caption = Form4Texts::LeaveCaption,
+     .font = {.pixelSize = WindowFontPixelSize, .bold = false, .colour = std::nullopt, .family = WindowFontFamily}},
 };
 
-const WindowFrame Form4Frame = {"Form4", Form4Texts::Caption, {222, 251}, {860, 560}, false, true, {}};
+const WindowFrame Form4Frame = {"Form4", Form4Texts::Caption, {222, 251}, PicturePlaces::ChooserWindow, true, {}};
 
 }  // namespace
 

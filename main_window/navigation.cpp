@@ -41,8 +41,12 @@ void TForm1::Image9MouseMove()
 
 void TForm1::Image9Click()
 {
-    if (ShowTopic(false))
+    // The heading names the topic shown, though no move over the bar may
+    // have come to say which it is (a pointer that arrived without moving).
+    if (ShowTopic(false)) {
         parts_.Image10.show();
+        parts_.Label13.setCaption(TopicTable::title(state_.CurrentTopic));
+    }
     menu_->sync();
 }
 

@@ -11,6 +11,6 @@ class QWidget;
 // press and release in place (a tap, a quick click) leaves no move running.
 // The window keeps the offset the pointer had at the press (not where the
 // pointer is by the time the press is handled). Where a window manager takes
-// moves, it does this one with that button; otherwise the window follows the
-// pointer itself. Returns at once.
+// moves, it does a left-button one; otherwise, and for every other button, the
+// window follows the pointer itself. Returns at once.
 void moveWithPointer(QWidget *window, Qt::MouseButton button, QPoint pressedAt);

@@ -74,25 +74,38 @@ private slots:
         }
     }
 
+    // At 1 the stated bitmap, at 2 and above its @2x one, each pixel for
+    // pixel; in between the @2x one made smaller with a smooth filter to the
+    // screen's pixels, never the 1x one made larger.
     void storeChoosesByRatio_data()
     {
+        QTest::addColumn<QString>("resource");
         QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<bool>("doubleSize");
-        QTest::newRow("100%") << 1.0 << false;
-        QTest::newRow("150%") << 1.5 << false;
-        QTest::newRow("200%") << 2.0 << true;
-        QTest::newRow("300%") << 3.0 << true;
+        for (const char *name : {"photo", "topic1_aims", "contacts_lit"}) {
+            for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0})
+                QTest::addRow("%s, %d%%", name, int(ratio * 100))
+                    << QStringLiteral(":/assets/%1.bmp").arg(QLatin1String(name)) << ratio;
+        }
     }
     void storeChoosesByRatio()
     {
+        QFETCH(QString, resource);
         QFETCH(qreal, ratio);
-        QFETCH(bool, doubleSize);
-        const QString resource = QStringLiteral(":/assets/photo.bmp");
-        const QPixmap picture = PictureStore::pixmap(resource, ratio);
-        const QString file = doubleSize ? PictureStore::doubleSizeVariant(resource) : resource;
-        QCOMPARE(pixels(picture.toImage()), bitmap(file));
-        QCOMPARE(picture.devicePixelRatio(), doubleSize ? 2.0 : 1.0);
-        QCOMPARE(picture.deviceIndependentSize(), QSizeF(bitmap(resource).size()));
+        const QImage single = bitmap(resource);
+        const QImage twice = bitmap(PictureStore::doubleSizeVariant(resource));
+        for (const QImage &picture : {PictureStore::pixmap(resource, ratio).toImage(), PictureStore::image(resource, ratio)}) {
+            QCOMPARE(picture.deviceIndependentSize().toSize(), single.size());
+            if (ratio == 1 || ratio >= 2) {
+                QCOMPARE(pixels(picture), ratio == 1 ? single : twice);
+                QCOMPARE(picture.devicePixelRatio(), ratio == 1 ? 1.0 : 2.0);
+                continue;
+            }
+            const QSize screenPixels = (QSizeF(single.size()) * ratio).toSize();
+            QCOMPARE(picture.devicePixelRatio(), ratio);
+            QCOMPARE(picture.size(), screenPixels);
+            QCOMPARE(pixels(picture), pixels(twice).scaled(screenPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            QVERIFY(pixels(picture) != pixels(single).scaled(screenPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
     }
 
     // A picture without a variant stays itself at any ratio.

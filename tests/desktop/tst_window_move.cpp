@@ -1,7 +1,9 @@
 // Moving a frameless window with the pointer on a real X server, the pointer
 // driven by xdotool. Without a window manager the window follows the pointer
-// itself; with one (LIVORADA_TEST_WM), it has the window manager do the move,
-// whichever button it is. A window manager tells the window where it went
+// itself; with one (LIVORADA_TEST_WM), it has the window manager do a
+// left-button move and follows the pointer itself for any other button, so
+// that every button's move ends on that button's release, whatever the window
+// manager's own move button (mutter's). A window manager tells the window where it went
 // only once the move is over, so the place during the move is asked of the X
 // server. A press and release in place moves nothing and leaves the pointer
 // and the keyboard free.
@@ -171,7 +173,7 @@ private Q_SLOTS:
         QFETCH(bool, pressHandledLate);
 
         // The window manager holds a window back a little at other windows' edges.
-        const bool windowManagerMoves = qEnvironmentVariableIsSet("LIVORADA_TEST_WM");
+        const bool windowManagerMoves = qEnvironmentVariableIsSet("LIVORADA_TEST_WM") && button == Qt::LeftButton;
         if (endedByAnotherPress && windowManagerMoves)
             QSKIP("during its move the window manager has the pointer, and the other press, to itself");
 

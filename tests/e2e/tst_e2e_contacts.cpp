@@ -90,6 +90,8 @@ private slots:
         QCOMPARE(place.topLeft(), SenderPlace.topLeft());
         QCOMPARE(windowGeometry(*dialog).size(), SenderPlace.size());
         program->saveScreenshot(taggedName("03-sender-dialog"));
+        const QString fault = windows::sizeNotKept(*dialog, SenderPlace.size());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         if (qEnvironmentVariableIsSet("LIVORADA_WM")) {
             const std::optional<QPoint> closeButton = frameCloseButton(*dialog);

@@ -241,10 +241,37 @@ private slots:
             return pictures::shows(windowShot(*history), {10, 40}, pictures::artwork("history_picture.bmp"));
         }, 5000));
         program->saveScreenshot("07-history");
+        const QString fault = windows::sizeNotKept(*history, HistorySize);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(windows::focus(*history));
         xdotool({"key", "Escape"});
         QVERIFY(waitForNoWindow(HistoryTitle));
         program->saveScreenshot("08-history-closed");
+    }
+
+    // The pointer comes to rest over the history icon while the chooser is
+    // up, so no move reaches the icon; the chooser closes and a click comes
+    // with no move before it: the icon lights and brings up the history.
+    void historyIconClickedWithoutAMove()
+    {
+        const QString chooser = openChooser();
+        QVERIFY(!chooser.isEmpty());
+        program->moveTo(Icons[HistoryIcon].hover);
+        QVERIFY(windows::focus(chooser));
+        xdotool({"key", "Escape"});
+        QVERIFY(waitForNoWindow(ChooserTitle));
+        const auto looks = [&](IconLook look) {
+            return iconLook(program->screen(), program->mainGeometry().topLeft(), Icons[HistoryIcon]) == look;
+        };
+        QVERIFY(looks(IconLook::Rest));
+        xdotool({"click", "1"});
+        const std::optional<QString> history = waitForWindow(HistoryTitle);
+        program->saveScreenshot("09-history-from-click-without-move");
+        QVERIFY(history);
+        QVERIFY(windows::focus(*history));
+        xdotool({"key", "Escape"});
+        QVERIFY(waitForNoWindow(HistoryTitle));
+        QVERIFY(waitUntil([&] { return looks(IconLook::Lit); }, 5000));
     }
 };
 

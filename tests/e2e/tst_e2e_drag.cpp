@@ -146,18 +146,14 @@ private slots:
         QCOMPARE(at(), before);
     }
 
-    // Under a window manager the move is handed over to it, whichever button
-    // went down: the window goes on following the pointer while the program
-    // itself is stopped.
-    void moveIsTheWindowManagers_data()
-    {
-        QTest::addColumn<int>("button");
-        QTest::newRow("left button") << 1;
-        QTest::newRow("right button") << 3;
-    }
+    // Under a window manager a left-button move is handed over to it: the
+    // window goes on following the pointer while the program itself is
+    // stopped. Another button's move stays the program's, so that it ends on
+    // that button's release under every window manager (mutter ends a handed
+    // move only on the release of its own move button).
     void moveIsTheWindowManagers()
     {
-        QFETCH(int, button);
+        const int button = 1;
         if (!windows::withWindowManager())
             QSKIP("without a window manager the program moves its window itself");
         const QPoint before = program->mainGeometry().topLeft();
@@ -177,7 +173,7 @@ private slots:
         program->moveToScreen(start + Delta);
         const bool followed = started
             && waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta; }, 5000);
-        program->saveScreenshot("04-moved-while-stopped-" + fileName(QTest::currentDataTag()));
+        program->saveScreenshot("04-moved-while-stopped");
         program->release(button);
         ::kill(pid, SIGCONT);
         QVERIFY(started);
@@ -218,18 +214,9 @@ private slots:
     // manager a request for another is refused.
     void cannotBeResized()
     {
-        const QString hints = windows::sizeHints(program->mainWindow());
-        QVERIFY2(hints.contains(QStringLiteral("minimum size: 882 by 451")), qPrintable(hints));
-        QVERIFY2(hints.contains(QStringLiteral("maximum size: 882 by 451")), qPrintable(hints));
-        if (!windows::withWindowManager())
-            return;  // without one, nothing stands between a resize request and the window
-        if (windows::underWeston())
-            QSKIP("weston's window manager for XWayland grants any resize request, whatever size the window asks for");
-        QVERIFY2(!hints.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(hints));
-        xdotool({"windowsize", program->mainWindow(), "1000", "600"});
-        QVERIFY(roundTrip(*program));
+        const QString fault = windows::sizeNotKept(program->mainWindow(), QSize(882, 451));
         program->saveScreenshot("03-after-resize-request");
-        QCOMPARE(program->mainGeometry().size(), QSize(882, 451));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

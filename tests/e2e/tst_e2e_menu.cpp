@@ -232,6 +232,22 @@ private slots:
         program->saveScreenshot(step + "4-selected");
     }
 
+    // One jump of the pointer onto a bar right of its caption and a click
+    // with no move between: the topic shows, and the heading names it while
+    // the pointer stays there.
+    void jumpAndClickNamesTheTopic()
+    {
+        constexpr int joinForm = 12;
+        constexpr int topic = 2;
+        QVERIFY(select(joinForm));
+        QVERIFY2(waitForHeading(joinForm), qPrintable(titleName(heading())));
+        program->moveTo(barPoint(topic));
+        xdotool({"click", "1"});
+        QVERIFY2(waitUntil([&] { return content() == contentOf(topic); }, 5000), qPrintable(content()));
+        program->saveScreenshot("06-jump-and-click");
+        QVERIFY2(waitForHeading(topic), qPrintable(titleName(heading())));
+    }
+
     // A text topic shows its file from the text folder in the white text area.
     void textTopics_data()
     {

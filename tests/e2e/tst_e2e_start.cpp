@@ -235,19 +235,48 @@ private slots:
         hidden.saveScreenshot("02-program-file-without-title");
     }
 
-    void screenSmallerThanTheWindow()
+    // The desktop's scale as it is, from Xft.dpi or from Qt's variables,
+    // brought down where the largest window, the chooser (860x560, with room
+    // for a frame: 868x600), would not fit the screen (1280x1024 here) to
+    // the largest scale at which it does.
+    void scaleAsTheDesktopAsks_data()
     {
-        // At scale 2 the window is 1764x902 on a 1280x1024 screen: its
-        // header starts at the screen's left edge, centred from top to bottom.
+        QTest::addColumn<QString>("xftDpi");  // empty: no X resources
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("scale");
+        const double fits = std::min(1280.0 / 868, 1024.0 / 600);
+        QTest::newRow("Xft.dpi 120") << "120" << "" << "" << 1.25;
+        QTest::newRow("Xft.dpi 168") << "168" << "" << "" << fits;
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.4") << "" << "QT_SCREEN_SCALE_FACTORS" << "1.4" << 1.4;
+        QTest::newRow("QT_SCALE_FACTOR 2") << "" << "QT_SCALE_FACTOR" << "2" << fits;
+    }
+    void scaleAsTheDesktopAsks()
+    {
+        QFETCH(QString, xftDpi);
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(double, scale);
+        // The X resources, as xrdb keeps them, on the root window.
+        const auto setResources = [](const QString &resources) {
+            QStringList arguments{"-root"};
+            arguments << (resources.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
+                                              : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources});
+            return QProcess::execute(QStringLiteral("xprop"), arguments);
+        };
+        QCOMPARE(setResources(xftDpi.isEmpty() ? QString() : "Xft.dpi:\t" + xftDpi + "\n"), 0);
         QProcessEnvironment environment = desktop.environment();
-        environment.insert("QT_SCALE_FACTOR", "2");
+        if (!variable.isEmpty())
+            environment.insert(variable, value);
         ProgramSession program(environment);
         program.process().start(QStringLiteral(LIVORADA_PROGRAM), {});
+        const QSize expected(qRound(MainSize.width() * scale), qRound(MainSize.height() * scale));
         std::optional<QString> window;
-        QVERIFY(waitUntil([&] { return bool(window = windowOfSize(program.process().processId(), MainSize * 2)); }, 15000));
-        const QRect geometry = windowGeometry(*window);
-        program.saveScreenshot("03-screen-smaller-than-the-window");
-        QCOMPARE(geometry.topLeft(), QPoint(0, 60));  // (512 - 451) / 2, whole pixels, times 2
+        const bool shown =
+            waitUntil([&] { return bool(window = windowOfSize(program.process().processId(), expected)); }, 15000);
+        program.saveScreenshot("03-scale-" + QString(QTest::currentDataTag()).replace(u' ', u'-'));
+        setResources({});
+        QVERIFY2(shown, qPrintable(QStringLiteral("no window of %1x%2").arg(expected.width()).arg(expected.height())));
     }
 
     // The program copied with its texts into a folder named in Windows-1251

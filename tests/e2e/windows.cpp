@@ -5,6 +5,11 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace windows {
 
 bool withWindowManager()
@@ -47,6 +52,61 @@ QString sizeHints(const QString &window)
     xprop.start(QStringLiteral("xprop"), {"-id", window, "WM_NORMAL_HINTS", "_NET_WM_ALLOWED_ACTIONS"});
     xprop.waitForFinished(5000);
     return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+namespace {
+
+// Asks the window manager to maximise the window, as its frame's button would.
+void askToMaximise(const QString &window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [&](const char *name) {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    };
+    constexpr uint32_t Add = 1;
+    constexpr uint32_t FromApplication = 1;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window.toUInt();
+    message.type = atom("_NET_WM_STATE");
+    message.data.data32[0] = Add;
+    message.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    message.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    message.data.data32[3] = FromApplication;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+}
+
+}  // namespace
+
+QString sizeNotKept(const QString &window, QSize size)
+{
+    const QString hints = sizeHints(window);
+    const QString exactly = QStringLiteral("%1 by %2").arg(size.width()).arg(size.height());
+    if (!hints.contains(QStringLiteral("minimum size: ") + exactly)
+        || !hints.contains(QStringLiteral("maximum size: ") + exactly))
+        return hints;
+    if (!withWindowManager())
+        return {};  // without one, nothing stands between a request and the window
+    if (underWeston())
+        return {};  // weston's window manager for XWayland grants any size asked for, whatever the hints
+    if (hints.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")) || hints.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")))
+        return hints;
+    xdotool({"windowsize", window, QString::number(size.width() + 118), QString::number(size.height() + 149)});
+    askToMaximise(window);
+    // Nothing answers a refused request: the window is watched for a while.
+    if (waitUntil([&] { return windowGeometry(window).size() != size; }, 2000))
+        return QStringLiteral("resized to %1 by %2 on request")
+            .arg(windowGeometry(window).width()).arg(windowGeometry(window).height());
+    return {};
 }
 
 bool focus(const QString &window)

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace windows {
@@ -30,6 +31,12 @@ QRect outerGeometry(const QString &window);
 
 // The window's size hints as xprop reads them out.
 QString sizeHints(const QString &window);
+
+// What shows the window not keeping its one size, empty when it does: it
+// must ask for exactly that size (least and largest alike), and under a
+// window manager offer neither a resize nor a maximise and stay as it is
+// when asked for either.
+QString sizeNotKept(const QString &window, QSize size);
 
 // Gives the window the keyboard and waits (bounded) until it has it.
 bool focus(const QString &window);

@@ -49,6 +49,17 @@ struct Form1Fixture {
         const QPoint point = target->mapTo(form1.get(), at.x() < 0 ? target->rect().center() : at);
         QTest::mouseRelease(form1->windowHandle(), button, {}, point);
     }
+    // The pointer comes to rest over the control without a move reaching it,
+    // as under a modal window that then closes: the window hears of the
+    // pointer's place only while something else covers it.
+    void arriveWithoutMoving(const QString &name, QPoint at = {-1, -1})
+    {
+        const QPoint point = windowPoint(name, at);
+        QWidget cover(form1.get());
+        cover.setGeometry(form1->rect());
+        cover.show();
+        QTest::mouseMove(form1->windowHandle(), point);
+    }
     void clickOn(const QString &name, QPoint at = {-1, -1})
     {
         moveOver(name, at);

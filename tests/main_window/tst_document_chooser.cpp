@@ -3,6 +3,7 @@
 #include "document_list.h"
 #include "form1_fixture.h"
 #include "radio_group_control.h"
+#include "window_font.h"
 
 #include <QFileInfo>
 #include <QRadioButton>
@@ -86,6 +87,18 @@ private slots:
         c.form.hide();
         c.form.show();
         QTRY_COMPARE(c.form.pos(), QPoint(222, 251));
+    }
+
+    // The leave button's caption keeps its size in the window's pixels, as
+    // every caption of the layout does, whatever the desktop's font
+    // resolution (a font in points grew with it and was cut), and fits.
+    void leaveCaptionFits()
+    {
+        Chooser c;
+        QWidget *button = c.form.controls().widget("SpeedButton2");
+        QCOMPARE(button->font().pixelSize(), WindowFontPixelSize);
+        QCOMPARE(button->font().family(), QString::fromLatin1(WindowFontFamily));
+        QVERIFY(button->fontMetrics().horizontalAdvance(c.form.controls().caption("SpeedButton2")) < button->width());
     }
 
     void list()

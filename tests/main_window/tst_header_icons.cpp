@@ -145,6 +145,36 @@ private slots:
         }
     }
 
+    // A pointer that arrives over a rest picture without moving and clicks
+    // there: the icon lights and does what a click on it lit does.
+    void clickOnRestWithoutMoving_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("lit");
+        QTest::newRow("exit") << "Image2" << "Image3";
+        QTest::newRow("contacts") << "Image6" << "Image7";
+        QTest::newRow("history") << "Image8" << "Image23";
+    }
+    void clickOnRestWithoutMoving()
+    {
+        QFETCH(QString, rest);
+        QFETCH(QString, lit);
+        Form1Fixture f;
+        f.arriveWithoutMoving(rest);
+        QVERIFY(f.c().isShown(rest));
+        const QPoint point = f.windowPoint(rest);
+        QTest::mousePress(f.form1->windowHandle(), Qt::LeftButton, {}, point);
+        QVERIFY(f.c().isShown(lit));
+        QVERIFY(!f.c().isShown(rest));
+        QTest::mouseRelease(f.form1->windowHandle(), Qt::LeftButton, {}, point);
+        if (rest == "Image2")
+            QVERIFY(!f.form1->isVisible());
+        else if (rest == "Image6")
+            QVERIFY(f.state().ContactsUp());
+        else
+            QCOMPARE(f.services.log, QStringList{"modal: Form2"});
+    }
+
     void exitIconEndsProgram()
     {
         Form1Fixture f;

@@ -77,9 +77,11 @@ private slots:
         QCOMPARE(h.form.size(), QSize(400, 357));
         QCOMPARE(h.form.pos(), QPoint(236, 176));
 
-        // The frame is sizeable, and every showing puts the window back in its place.
+        // The window keeps its size, and every showing puts it back in its place.
+        QCOMPARE(h.form.minimumSize(), QSize(400, 357));
+        QCOMPARE(h.form.maximumSize(), QSize(400, 357));
         h.form.resize(450, 380);
-        QCOMPARE(h.form.size(), QSize(450, 380));
+        QCOMPARE(h.form.size(), QSize(400, 357));
         h.form.move(40, 30);
         QTRY_COMPARE(h.form.pos(), QPoint(40, 30));
         h.form.hide();

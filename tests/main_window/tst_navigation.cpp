@@ -95,6 +95,30 @@ private slots:
         QCOMPARE(f.state().CurrentTopic, current);
     }
 
+    // One jump of the pointer onto a bar's uncovered end and a click there,
+    // with no move over the hover bar the jump brought: the topic shows, and
+    // the heading names it.
+    void clickAfterAJumpNamesTheTopic_data()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("join form, bar 2") << View::Join << 2;
+        QTest::newRow("picture, bar 7") << View::Picture << 7;
+        QTest::newRow("text, bar 12") << View::Text << 12;
+    }
+    void clickAfterAJumpNamesTheTopic()
+    {
+        QFETCH(View, view);
+        QFETCH(int, topic);
+        Form1Fixture f;
+        bringUp(f, view);
+        const QPoint point = f.windowPoint(TopicTable::barName(topic), BarEnd);
+        QTest::mouseMove(f.form1->windowHandle(), point);
+        QTest::mouseClick(f.form1->windowHandle(), Qt::LeftButton, {}, point);
+        QCOMPARE(f.state().CurrentTopic, TopicNumber(topic));
+        QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+    }
+
     // A caption brings the hover bar to its bar, shown or hidden as it was,
     // and previews the title.
     void captionPreviewsTitle_data()
