@@ -67,7 +67,7 @@ bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &tex
                     .copy(windowGeometry(box))
                     .convertToFormat(QImage::Format_RGB32);
         return shown.size() == expected.size() && shown.copy(textArea) == expected.copy(textArea);
-    }, 3000);
+    });
     if (!same) {
         const QString file = artefactsFolder() + u'/' + taggedName(name);
         expected.save(file + "-expected.png");
@@ -84,7 +84,7 @@ bool mainWindowResponds(const ProgramSession &program)
     program.moveTo(menuHeading);
     const QImage rest = iconPicture();
     program.moveTo(icon.center());
-    const bool lit = waitUntil([&] { return iconPicture() != rest; }, 3000);
+    const bool lit = waitUntil([&] { return iconPicture() != rest; });
     program.moveTo(menuHeading);
     return lit;
 }

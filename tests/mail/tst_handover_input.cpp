@@ -95,13 +95,12 @@ private:
     QWidget window_;
     InputTarget *target_ = nullptr;
     int shortcuts_ = 0;
-    NativeInputCounter *nativeInput_ = nullptr;
+    NativeInputCounter nativeInput_;
 };
 
 void HandOverInputTest::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me through with-xvfb --wm");
-    nativeInput_ = new NativeInputCounter;
     target_ = new InputTarget;
     auto *layout = new QVBoxLayout(&window_);
     layout->addWidget(target_);
@@ -129,7 +128,7 @@ void HandOverInputTest::init()
 void HandOverInputTest::resetCounts()
 {
     target_->inputs = target_->clicks = target_->paints = shortcuts_ = 0;
-    nativeInput_->reset();
+    nativeInput_.reset();
 }
 
 bool HandOverInputTest::inject(Input input)
@@ -230,7 +229,7 @@ void HandOverInputTest::inputDuringTheWaitIsDropped()
     QVERIFY(injected);
     QVERIFY2(paintsAfter > paintsBefore, "the window was not painted during the wait");
     if (fromTheXServer)
-        QVERIFY2(nativeInput_->count() > 0, "the X server's input did not arrive during the wait");
+        QVERIFY2(nativeInput_.count() > 0, "the X server's input did not arrive during the wait");
     QCOMPARE(reactions(), 0);
     // Not kept for later either.
     QCoreApplication::sendPostedEvents();
