@@ -3,9 +3,12 @@
 #include "artefacts.h"
 #include "windows.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QRect>
+#include <QShowEvent>
 #include <QtGlobal>
 
 QString badAddressText(const QString &address)
@@ -52,8 +55,13 @@ bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &tex
     QMessageBox reference(icon, QString(), QString(), QMessageBox::Ok);
     reference.setTextFormat(Qt::PlainText);
     reference.setText(text);
-    reference.setAttribute(Qt::WA_DontShowOnScreen);
-    reference.show();
+    // Drawn without ever being shown: a shown box, even one kept off the
+    // screen, is mapped by some versions of Qt and lies over the program's.
+    // What showing would do first, the box's own show handler sizes it by.
+    reference.ensurePolished();
+    reference.layout()->activate();
+    QShowEvent showing;
+    QCoreApplication::sendEvent(&reference, &showing);
     const auto *label = reference.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (!label)
         return false;

@@ -217,14 +217,17 @@ void HandOverInputTest::inputDuringTheWaitIsDropped()
     bool injected = false;
     int paintsBefore = -1;
     int paintsAfter = -1;
-    QTimer::singleShot(200, this, [&] {
+    QTimer paintsDuringTheWait;
+    connect(&paintsDuringTheWait, &QTimer::timeout, this, [&] { paintsAfter = target_->paints; });
+    const OnceStarted duringTheWait(fake, [&] {
         injected = inject(input);
         paintsBefore = target_->paints;
         target_->update();
+        paintsDuringTheWait.start(20);
     });
-    QTimer::singleShot(1200, this, [&] { paintsAfter = target_->paints; });
 
     QCOMPARE(handOverMail(someMessage), 0);
+    paintsDuringTheWait.stop();
 
     QVERIFY(injected);
     QVERIFY2(paintsAfter > paintsBefore, "the window was not painted during the wait");
@@ -250,7 +253,7 @@ void HandOverInputTest::clickDuringTheWaitStartsNoSecondHandOver()
     const QMetaObject::Connection sending =
         connect(target_, &QPushButton::clicked, this, [&results] { results << handOverMail(someMessage); });
     bool clickedAgain = false;
-    QTimer::singleShot(300, this, [&] {
+    const OnceStarted duringTheWait(fake, [&] {
         QTest::mouseClick(target_, Qt::LeftButton);
         clickedAgain = xdotool({"click", "1"});
     });

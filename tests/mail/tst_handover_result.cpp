@@ -173,7 +173,7 @@ void HandOverResultTest::refusesASecondHandOverWhileWaiting()
     const ScopedPath path(ScopedPath::withFirst(fake.folder()));
 
     std::optional<int> secondResult;
-    QTimer::singleShot(300, this, [&secondResult] { secondResult = handOverMail(someMessage); });
+    const OnceStarted duringTheWait(fake, [&secondResult] { secondResult = handOverMail(someMessage); });
     QCOMPARE(handOverMail(someMessage), 0);
     QCOMPARE(secondResult, std::optional<int>(1));
     QCOMPARE(fake.pids().size(), 1);
