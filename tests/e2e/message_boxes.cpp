@@ -62,11 +62,12 @@ bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &tex
     reference.layout()->activate();
     QShowEvent showing;
     QCoreApplication::sendEvent(&reference, &showing);
+    // Drawing it lays it out at the size its show handler gave it.
+    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const auto *label = reference.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (!label)
         return false;
     const QRect textArea = label->geometry();
-    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QImage shown;
     // The box may be on the screen a moment before it is drawn.
