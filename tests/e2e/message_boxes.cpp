@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
-#include <QLayout>
 #include <QRect>
 #include <QShowEvent>
 #include <QtGlobal>
@@ -57,9 +56,9 @@ bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &tex
     reference.setText(text);
     // Drawn without ever being shown: a shown box, even one kept off the
     // screen, is mapped by some versions of Qt and lies over the program's.
-    // What showing would do first, the box's own show handler sizes it by.
+    // What showing does before the box's own show handler sizes it.
     reference.ensurePolished();
-    reference.layout()->activate();
+    reference.adjustSize();
     QShowEvent showing;
     QCoreApplication::sendEvent(&reference, &showing);
     // Drawing it lays it out at the size its show handler gave it.
