@@ -3,11 +3,9 @@
 #include "artefacts.h"
 #include "windows.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QRect>
-#include <QShowEvent>
 #include <QtGlobal>
 
 QString badAddressText(const QString &address)
@@ -49,24 +47,39 @@ bool closeBox(const QString &box, const QString &titlePattern)
     return waitUntil([&] { return !findWindows(titlePattern).contains(box); });
 }
 
-bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &text, const QString &name)
+namespace {
+
+// A box of the kind drawn by this process (same Qt, style and fonts), and the
+// place of its text in it. It is shown, for the one sizing Qt does on show,
+// but kept off the screen; some versions of Qt map it all the same, so it is
+// gone before the screen is looked at.
+struct ReferenceBox {
+    QImage picture;
+    QRect textArea;
+};
+
+ReferenceBox referenceBox(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox reference(icon, QString(), QString(), QMessageBox::Ok);
     reference.setTextFormat(Qt::PlainText);
     reference.setText(text);
-    // Drawn without ever being shown: a shown box, even one kept off the
-    // screen, is mapped by some versions of Qt and lies over the program's.
-    // What showing does before the box's own show handler sizes it.
-    reference.ensurePolished();
-    reference.adjustSize();
-    QShowEvent showing;
-    QCoreApplication::sendEvent(&reference, &showing);
-    // Drawing it lays it out at the size its show handler gave it.
-    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    reference.setAttribute(Qt::WA_DontShowOnScreen);
+    reference.show();
     const auto *label = reference.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (!label)
+        return {};
+    return {reference.grab().toImage().convertToFormat(QImage::Format_RGB32), label->geometry()};
+}
+
+}  // namespace
+
+bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &text, const QString &name)
+{
+    const ReferenceBox reference = referenceBox(icon, text);
+    if (reference.textArea.isEmpty())
         return false;
-    const QRect textArea = label->geometry();
+    const QImage &expected = reference.picture;
+    const QRect &textArea = reference.textArea;
 
     QImage shown;
     // The box may be on the screen a moment before it is drawn.
