@@ -158,7 +158,7 @@ void HandOverResultTest::leavesAnOpenComposerRunning()
     const qint64 pid = fake.pids().constFirst();
     QVERIFY(childProcesses().contains(pid));
     const char state = processState(pid);
-    QVERIFY2(state == 'S' || state == 'R', &state);
+    QVERIFY2(state == 'S' || state == 'R', QByteArray(1, state).constData());
 
     fake.release();
     QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
