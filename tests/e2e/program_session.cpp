@@ -244,16 +244,30 @@ QPoint locationIn(const QString &shellOutput)
     return at;
 }
 
-// Where the program's own server has the pointer.
-QPoint innerPointerPosition()
+QString innerPointerLocation()
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
     tool.waitForFinished(10000);
-    return locationIn(QString::fromUtf8(tool.readAllStandardOutput()));
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Where the program's own server has the pointer.
+QPoint innerPointerPosition()
+{
+    return locationIn(innerPointerLocation());
 }
 
 }  // namespace
+
+QString windowUnderPointer()
+{
+    for (const QString &line : innerPointerLocation().split(u'\n')) {
+        if (line.startsWith("WINDOW="))
+            return line.mid(7);
+    }
+    return {};
+}
 
 QPoint pointerPosition()
 {
