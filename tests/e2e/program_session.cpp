@@ -71,37 +71,27 @@ void paintWindowTree(xcb_connection_t *connection, xcb_window_t window, QPoint a
         paintWindowTree(connection, children[i], corner, painter);
 }
 
-// What the outer server shows in the area: the desktop as the reader sees it.
-QImage outerPicture(const QString &outerDisplay, const QRect &area)
-{
-    const QByteArray outerName = outerDisplay.toLocal8Bit();
-    const Connection outer(xcb_connect(outerName.constData(), nullptr), xcb_disconnect);
-    if (xcb_connection_has_error(outer.get()))
-        return {};
-    const xcb_screen_t *outerRoot = xcb_setup_roots_iterator(xcb_get_setup(outer.get())).data;
-    const ReplyOf<xcb_get_image_reply_t> desktop(
-        xcb_get_image_reply(outer.get(),
-                            xcb_get_image(outer.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, outerRoot->root, area.x(), area.y(),
-                                          area.width(), area.height(), ~0u),
-                            nullptr),
-        free);
-    if (!desktop || desktop->depth != 24)
-        return {};
-    return QImage(xcb_get_image_data(desktop.get()), area.width(), area.height(), QImage::Format_RGB32).copy();
-}
-
 // The nested screen as the desktop shows it: the outer server's picture of
 // the desktop (its panel and background), with the program's server's windows
 // painted over it from their own contents, so the pointer weston draws into
 // its picture is left out.
 QImage nestedScreen(const QString &outerDisplay, QPoint offset, QSize size)
 {
+    const QByteArray outerName = outerDisplay.toLocal8Bit();
+    const Connection outer(xcb_connect(outerName.constData(), nullptr), xcb_disconnect);
     const Connection inner(xcb_connect(nullptr, nullptr), xcb_disconnect);
-    if (xcb_connection_has_error(inner.get()))
+    if (xcb_connection_has_error(outer.get()) || xcb_connection_has_error(inner.get()))
         return {};
-    QImage screen = outerPicture(outerDisplay, QRect(offset, size));
-    if (screen.isNull())
+    const xcb_screen_t *outerRoot = xcb_setup_roots_iterator(xcb_get_setup(outer.get())).data;
+    const ReplyOf<xcb_get_image_reply_t> desktop(
+        xcb_get_image_reply(outer.get(),
+                            xcb_get_image(outer.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, outerRoot->root, offset.x(),
+                                          offset.y(), size.width(), size.height(), ~0u),
+                            nullptr),
+        free);
+    if (!desktop || desktop->depth != 24)
         return {};
+    QImage screen = QImage(xcb_get_image_data(desktop.get()), size.width(), size.height(), QImage::Format_RGB32).copy();
     QPainter painter(&screen);
     const xcb_screen_t *innerRoot = xcb_setup_roots_iterator(xcb_get_setup(inner.get())).data;
     const ReplyOf<xcb_query_tree_reply_t> tree(
@@ -165,29 +155,10 @@ QStringList findWindows(const QString &titlePattern)
     return found.isEmpty() ? QStringList() : found.split(u'\n');
 }
 
-bool desktopShows(const QString &window)
-{
-    if (pointerDisplay().isEmpty())
-        return true;
-    const QRect area = windowGeometry(window);
-    const QImage seen = outerPicture(pointerDisplay(), area.translated(screenOffset()));
-    const QImage own = screenImage().copy(area);
-    if (seen.isNull() || seen.size() != own.size())
-        return false;
-    // All but the pointer, which the desktop draws over what it shows.
-    qsizetype differing = 0;
-    for (int y = 0; y < own.height(); ++y) {
-        for (int x = 0; x < own.width(); ++x)
-            differing += seen.pixel(x, y) != own.pixel(x, y);
-    }
-    return differing < 64 * 64;
-}
-
 std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs)
 {
     QStringList windows;
-    if (!waitUntil([&] { return !(windows = findWindows(titlePattern)).isEmpty() && desktopShows(windows.last()); },
-                   timeoutMs))
+    if (!waitUntil([&] { return !(windows = findWindows(titlePattern)).isEmpty(); }, timeoutMs))
         return std::nullopt;
     return windows.last();
 }
@@ -198,7 +169,7 @@ std::optional<QString> waitForWindowOf(const QProcess &process, const QString &t
     std::optional<QString> found;
     waitUntil([&] {
         for (const QString &window : findWindows(titlePattern)) {
-            if (xdotool({"getwindowpid", window}) == pid && desktopShows(window)) {
+            if (xdotool({"getwindowpid", window}) == pid) {
                 found = window;
                 return true;
             }
@@ -273,16 +244,30 @@ QPoint locationIn(const QString &shellOutput)
     return at;
 }
 
-// Where the program's own server has the pointer.
-QPoint innerPointerPosition()
+QString innerPointerLocation()
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
     tool.waitForFinished(10000);
-    return locationIn(QString::fromUtf8(tool.readAllStandardOutput()));
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Where the program's own server has the pointer.
+QPoint innerPointerPosition()
+{
+    return locationIn(innerPointerLocation());
 }
 
 }  // namespace
+
+QString windowUnderPointer()
+{
+    for (const QString &line : innerPointerLocation().split(u'\n')) {
+        if (line.startsWith("WINDOW="))
+            return line.mid(7);
+    }
+    return {};
+}
 
 QPoint pointerPosition()
 {

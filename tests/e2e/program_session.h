@@ -57,9 +57,7 @@ QString xdotool(const QStringList &arguments);
 
 // The visible windows whose title matches the pattern exactly (a regular expression).
 QStringList findWindows(const QString &titlePattern);
-// Waits (bounded) until such a window shows; its X id. Under a nested
-// desktop, until the desktop shows it too: the reader, who clicks what they
-// see, sees only that.
+// Waits (bounded) until such a window shows; its X id.
 std::optional<QString> waitForWindow(const QString &titlePattern, int timeoutMs = 10000);
 // The same for a window of that process only.
 std::optional<QString> waitForWindowOf(const QProcess &process, const QString &titlePattern, int timeoutMs = 10000);
@@ -73,6 +71,9 @@ bool windowExists(const QString &window);
 // The real pointer: where it is on the screen, and moving it there.
 QPoint pointerPosition();
 void movePointer(QPoint screenPoint);
+// The window the program's server has the pointer in (its id), as a click
+// would find it.
+QString windowUnderPointer();
 
 // The X display whose keyboard the reader types on (the outer one when nested).
 QString keyboardDisplay();
