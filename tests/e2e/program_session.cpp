@@ -244,30 +244,16 @@ QPoint locationIn(const QString &shellOutput)
     return at;
 }
 
-QString innerPointerLocation()
+// Where the program's own server has the pointer.
+QPoint innerPointerPosition()
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
     tool.waitForFinished(10000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-// Where the program's own server has the pointer.
-QPoint innerPointerPosition()
-{
-    return locationIn(innerPointerLocation());
+    return locationIn(QString::fromUtf8(tool.readAllStandardOutput()));
 }
 
 }  // namespace
-
-QString windowUnderPointer()
-{
-    for (const QString &line : innerPointerLocation().split(u'\n')) {
-        if (line.startsWith("WINDOW="))
-            return line.mid(7);
-    }
-    return {};
-}
 
 QPoint pointerPosition()
 {

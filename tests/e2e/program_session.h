@@ -71,9 +71,6 @@ bool windowExists(const QString &window);
 // The real pointer: where it is on the screen, and moving it there.
 QPoint pointerPosition();
 void movePointer(QPoint screenPoint);
-// The window the program's server has the pointer in (its id), as a click
-// would find it.
-QString windowUnderPointer();
 
 // The X display whose keyboard the reader types on (the outer one when nested).
 QString keyboardDisplay();
