@@ -158,7 +158,8 @@ void HandOverResultTest::leavesAnOpenComposerRunning()
     const qint64 pid = fake.pids().constFirst();
     QVERIFY(childProcesses().contains(pid));
     const char state = processState(pid);
-    QVERIFY2(state == 'S' || state == 'R', QByteArray(1, state).constData());
+    // Alive: running, asleep, or for a moment waiting on the disk; not a zombie, not stopped.
+    QVERIFY2(state == 'S' || state == 'R' || state == 'D', QByteArray(1, state).constData());
 
     fake.release();
     QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
