@@ -179,7 +179,7 @@ void HandOverInputTest::releaseAndReap(const FakeXdgEmail &fake)
     for (qint64 pid : fake.pids()) {
         fake.release();
         QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), '\0', 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), 10000);
     }
 }
 

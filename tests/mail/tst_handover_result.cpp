@@ -164,7 +164,7 @@ void HandOverResultTest::leavesAnOpenComposerRunning()
     fake.release();
     QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
     // Once it ends, it is reaped; no zombie stays behind.
-    QTRY_COMPARE_WITH_TIMEOUT(processState(pid), '\0', 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), 10000);
     QVERIFY(!childProcesses().contains(pid));
 }
 
@@ -190,7 +190,7 @@ void HandOverResultTest::refusesASecondHandOverWhileWaiting()
     const qint64 pid = fake.pids().constFirst();
     fake.release();
     QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(processState(pid), '\0', 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), 10000);
 }
 
 QTEST_GUILESS_MAIN(HandOverResultTest)
