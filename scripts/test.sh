@@ -20,8 +20,8 @@ run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
 # The sanitizers' settings for every test and every program a test starts,
-# here alone. libdbus, which Qt's X11 platform loads, keeps one buffer to the
-# end of the process; that is the only allocation not freed, and it is not ours.
+# here alone. The allocations left unfreed at the end of the process, by
+# libdbus and by Qt itself, are not ours: the suppressions name each.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/tests/support/leak_suppressions.txt"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -12,6 +12,9 @@ Usage:
   atspi_probe.py listen PID           prints "ready", then one line per focus
                                       or selection event, "event<TAB>role<TAB>name",
                                       until its standard input closes
+A role is printed as its number in AT-SPI's role enumeration, the number
+the bus carries: the English names of the roles change between versions of
+AT-SPI ("push button" became "button"), the numbers do not.
 Exits 1 (printing nothing) when the program or the control is not there.
 """
 import sys
@@ -61,6 +64,10 @@ def text_of(node):
     return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
+def role(node):
+    return int(node.get_role())
+
+
 def one_line(value):
     return value.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
 
@@ -73,7 +80,7 @@ def focused(app):
             found = node
     if found is None:
         return 1
-    print(f"{found.get_role_name()}\t{found.get_name()}")
+    print(f"{role(found)}\t{found.get_name()}")
     return 0
 
 
@@ -91,7 +98,7 @@ def window(app, title):
         if top is not None and top.get_name() == title and has_state(top, Atspi.StateType.SHOWING):
             found = 0
             for node in shown_nodes(top):
-                print(f"{node.get_role_name()}\t{one_line(node.get_name())}\t{one_line(text_of(node))}")
+                print(f"{role(node)}\t{one_line(node.get_name())}\t{one_line(text_of(node))}")
     return found
 
 
@@ -110,7 +117,7 @@ def listen(pid):
             source = event.source
             if source.get_process_id() != pid or not event.detail1:
                 return
-            print(f"{event.type}\t{source.get_role_name()}\t{source.get_name()}", flush=True)
+            print(f"{event.type}\t{role(source)}\t{source.get_name()}", flush=True)
         except GLib.Error:
             pass
 

@@ -27,10 +27,14 @@ private slots:
         QTRY_COMPARE(runs, 1);
         QVERIFY(drawnBefore);
         window.repaint();
+        // Work asked for now runs after the next frame, by which the first
+        // work would have run again had it not been done for good.
+        bool laterRan = false;
+        afterFirstFrame(window, [&] { laterRan = true; });
         window.hide();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(50);
+        QTRY_VERIFY(laterRan);
         QCOMPARE(runs, 1);
     }
 
@@ -51,7 +55,12 @@ private slots:
             QWidget window;
             afterFirstFrame(window, [&] { ++runs; });
         }
-        QTest::qWait(1200);
+        // A window never drawn, asked for just after: its work runs at the
+        // latest time, when the gone window's would have run too.
+        QWidget neverDrawn;
+        bool laterRan = false;
+        afterFirstFrame(neverDrawn, [&] { laterRan = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(laterRan, 5000);
         QCOMPARE(runs, 0);
     }
 };

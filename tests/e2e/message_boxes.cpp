@@ -47,7 +47,18 @@ bool closeBox(const QString &box, const QString &titlePattern)
     return waitUntil([&] { return !findWindows(titlePattern).contains(box); });
 }
 
-bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &text, const QString &name)
+namespace {
+
+// A box of the kind drawn by this process (same Qt, style and fonts), and the
+// place of its text in it. It is shown, for the one sizing Qt does on show,
+// but kept off the screen; some versions of Qt map it all the same, so it is
+// gone before the screen is looked at.
+struct ReferenceBox {
+    QImage picture;
+    QRect textArea;
+};
+
+ReferenceBox referenceBox(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox reference(icon, QString(), QString(), QMessageBox::Ok);
     reference.setTextFormat(Qt::PlainText);
@@ -56,9 +67,19 @@ bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &tex
     reference.show();
     const auto *label = reference.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (!label)
+        return {};
+    return {reference.grab().toImage().convertToFormat(QImage::Format_RGB32), label->geometry()};
+}
+
+}  // namespace
+
+bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &text, const QString &name)
+{
+    const ReferenceBox reference = referenceBox(icon, text);
+    if (reference.textArea.isEmpty())
         return false;
-    const QRect textArea = label->geometry();
-    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &expected = reference.picture;
+    const QRect &textArea = reference.textArea;
 
     QImage shown;
     // The box may be on the screen a moment before it is drawn.
@@ -67,7 +88,7 @@ bool boxShowsText(const QString &box, QMessageBox::Icon icon, const QString &tex
                     .copy(windowGeometry(box))
                     .convertToFormat(QImage::Format_RGB32);
         return shown.size() == expected.size() && shown.copy(textArea) == expected.copy(textArea);
-    }, 3000);
+    });
     if (!same) {
         const QString file = artefactsFolder() + u'/' + taggedName(name);
         expected.save(file + "-expected.png");
@@ -84,7 +105,7 @@ bool mainWindowResponds(const ProgramSession &program)
     program.moveTo(menuHeading);
     const QImage rest = iconPicture();
     program.moveTo(icon.center());
-    const bool lit = waitUntil([&] { return iconPicture() != rest; }, 3000);
+    const bool lit = waitUntil([&] { return iconPicture() != rest; });
     program.moveTo(menuHeading);
     return lit;
 }

@@ -290,7 +290,7 @@ void movePointer(QPoint screenPoint)
         movePointerOnItsServer(outer + QPoint(1, 1));
         movePointerOnItsServer(outer);
         return innerPointerPosition() == screenPoint;
-    }, 3000);
+    });
 }
 
 void answerBox(const QString &box)

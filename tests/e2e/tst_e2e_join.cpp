@@ -96,7 +96,7 @@ private slots:
         program->key("Return");
         QVERIFY(waitForNoWindow(FilePickerTitle));
         // Nothing of the picker (such as its list of completions) stays over the form.
-        QVERIFY(waitUntil([&] { return sendButtons() == buttonsBefore; }, 3000));
+        QVERIFY(waitUntil([&] { return sendButtons() == buttonsBefore; }));
 
         program->click(onPanel(MailProgramButton));
         QVERIFY(desktop->waitForLaunches(RecordingDesktop::MailComposer, 1));

@@ -21,6 +21,22 @@ const QString HistoryTitle = QStringLiteral("Краткая история об�
 const QString MenuName = QStringLiteral("Основное меню");
 const QString TopicTextName = QStringLiteral("Текст темы");
 
+// The roles the program's controls have on the bus, by their numbers in
+// AT-SPI's role enumeration (Atspi.Role), which is what the probe prints.
+enum class Role { ListItem = 32, PushButton = 43, RadioButton = 44, Text = 61 };
+
+// A control as the probe prints it: "role<TAB>name".
+QString control(Role role, const QString &name)
+{
+    return QString::number(int(role)) + u'\t' + name;
+}
+
+// A line of the probe's "listen": the event, then the menu's item.
+QString menuItemEvent(const char *event, const QString &title)
+{
+    return QString::fromLatin1(event) + u'\t' + control(Role::ListItem, title);
+}
+
 // What the probe of the accessibility bus prints for its arguments, or
 // nothing when what it looks for is not there.
 QString probe(const QStringList &arguments)
@@ -59,14 +75,14 @@ private slots:
         QCOMPARE(listener.readLine().trimmed(), QByteArray("ready"));
 
         keys("Tab");
-        QVERIFY(waitForFocus("list item", TopicTable::title(1)));
+        QVERIFY(waitForFocus(Role::ListItem, TopicTable::title(1)));
         const struct {
             const char *keys;
             TopicNumber topic;
         } steps[] = {{"Down", 2}, {"Down Down Down", 5}, {"End Up", 11}};
         for (const auto &step : steps) {
             keys(step.keys);
-            QVERIFY(waitForFocus("list item", TopicTable::title(step.topic)));
+            QVERIFY(waitForFocus(Role::ListItem, TopicTable::title(step.topic)));
             keys("Return");
             const QString expected = oneLine(fileText(step.topic));
             QVERIFY(expected.size() > 100);
@@ -79,14 +95,14 @@ private slots:
         program->saveScreenshot("01-topic-11-by-keys");
 
         // The screen reader heard the topics pointed at and the one selected.
-        const QString focusedLast = QStringLiteral("object:state-changed:selected\tlist item\t") + TopicTable::title(11);
-        QString heard;
-        waitUntil([&] { return (heard += QString::fromUtf8(listener.readAllStandardOutput())).contains(focusedLast); });
+        const QString focusedLast = menuItemEvent("object:state-changed:selected", TopicTable::title(11));
+        QString heardAll;
+        waitUntil([&] { return (heardAll += QString::fromUtf8(listener.readAllStandardOutput())).contains(focusedLast); });
         listener.closeWriteChannel();
         listener.waitForFinished(10000);
         for (TopicNumber topic : {2, 5, 11}) {
-            QVERIFY2(heard.contains("object:state-changed:focused\tlist item\t" + TopicTable::title(topic)), qPrintable(heard));
-            QVERIFY2(heard.contains("object:state-changed:selected\tlist item\t" + TopicTable::title(topic)), qPrintable(heard));
+            QVERIFY2(heardAll.contains(menuItemEvent("object:state-changed:focused", TopicTable::title(topic))), qPrintable(heardAll));
+            QVERIFY2(heardAll.contains(menuItemEvent("object:state-changed:selected", TopicTable::title(topic))), qPrintable(heardAll));
         }
     }
 
@@ -97,20 +113,20 @@ private slots:
         QVERIFY(start());
         keys("Tab End Return");
         keys("Tab Tab Tab Tab Tab");
-        QVERIFY(waitForFocus("text", QStringLiteral("Ваши ФИО")));
+        QVERIFY(waitForFocus(Role::Text, QStringLiteral("Ваши ФИО")));
         program->type(QStringLiteral("Иван Петров"));
         keys("Tab");
-        QVERIFY(waitForFocus("text", QStringLiteral("Ваш Email")));
+        QVERIFY(waitForFocus(Role::Text, QStringLiteral("Ваш Email")));
         program->type(QStringLiteral("ivan@example.com"));
         keys("Tab");
-        QVERIFY(waitForFocus("text", QStringLiteral("Ваш регион")));
+        QVERIFY(waitForFocus(Role::Text, QStringLiteral("Ваш регион")));
         program->type(QStringLiteral("Крутояр"));
         program->saveScreenshot("02-join-form-by-keys");
         // Back round past the header to the menu, and on back to the send buttons.
         keys("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab");
-        QVERIFY(waitForFocus("list item", TopicTable::title(12)));
+        QVERIFY(waitForFocus(Role::ListItem, TopicTable::title(12)));
         keys("shift+Tab shift+Tab");
-        QVERIFY(waitForFocus("push button", QStringLiteral("Отправить по IMAP")));
+        QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Отправить по IMAP")));
         keys("Return");
 
         QVERIFY(desktop->waitForLaunches(RecordingDesktop::MailComposer, 1));
@@ -129,10 +145,10 @@ private slots:
     {
         QVERIFY(start());
         keys("Tab Tab Tab");
-        QVERIFY(waitForFocus("push button", QStringLiteral("Как нас найти")));
+        QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Как нас найти")));
         keys("Return");
         keys("Tab Tab Tab Tab");
-        QVERIFY(waitForFocus("push button", QStringLiteral("Сайт: ") + Contacts[0].siteDescription));
+        QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Сайт: ") + Contacts[0].siteDescription));
         program->saveScreenshot("03-contacts-by-keys");
         keys("space");
         QVERIFY(desktop->waitForLaunches(RecordingDesktop::Browser, 1));
@@ -148,16 +164,16 @@ private slots:
     {
         QVERIFY(start());
         keys("Tab Tab");
-        QVERIFY(waitForFocus("push button", QStringLiteral("Открыть группу")));
+        QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Открыть группу")));
         keys("Return");
         const std::optional<QString> chooser = waitForWindowOf(program->process(), ChooserTitle);
         QVERIFY(chooser);
         QVERIFY(focusWindow(*chooser));
-        QVERIFY(waitForFocus("radio button", QString::fromUtf8(DocumentTitles[0])));
+        QVERIFY(waitForFocus(Role::RadioButton, QString::fromUtf8(DocumentTitles[0])));
         keys("Down Down Down");
-        QVERIFY(waitForFocus("radio button", QString::fromUtf8(DocumentTitles[3])));
+        QVERIFY(waitForFocus(Role::RadioButton, QString::fromUtf8(DocumentTitles[3])));
         keys("space Tab");
-        QVERIFY(waitForFocus("push button", QStringLiteral("Открыть документ, выбранный из списка тем")));
+        QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Открыть документ, выбранный из списка тем")));
         program->saveScreenshot("04-chooser-by-keys");
         keys("Return");
         QVERIFY(desktop->waitForLaunches(RecordingDesktop::WordProcessor, 1));
@@ -174,7 +190,7 @@ private slots:
     {
         QVERIFY(start());
         keys("Tab Tab Tab Tab");
-        QVERIFY(waitForFocus("push button", QStringLiteral("Краткая история образования")));
+        QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Краткая история образования")));
         keys("Return");
         const std::optional<QString> history = waitForWindowOf(program->process(), HistoryTitle);
         QVERIFY(history);
@@ -191,9 +207,9 @@ private slots:
         QVERIFY(start());
         keys("Escape Tab Escape");
         keys("Tab Tab Tab Tab");
-        QVERIFY(waitForFocus("push button", QStringLiteral("Выход в операционную систему")));
+        QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Выход в операционную систему")));
         keys("Escape");
-        QVERIFY(waitForFocus("push button", QStringLiteral("Выход в операционную систему")));
+        QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Выход в операционную систему")));
         QVERIFY(program->process().state() == QProcess::Running);
         keys("Return");
         QVERIFY(program->waitForExit());
@@ -219,9 +235,9 @@ private:
 
     void keys(const QString &names) const { xdotool(QStringList{"key", "--delay", "50"} + names.split(u' ')); }
 
-    bool waitForFocus(const QString &role, const QString &name) const
+    bool waitForFocus(Role role, const QString &name) const
     {
-        const QString expected = role + u'\t' + name;
+        const QString expected = control(role, name);
         QString focused;
         const bool found = waitUntil([&] { return (focused = probe({"focused", pid()})) == expected; });
         if (!found)

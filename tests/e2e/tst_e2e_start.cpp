@@ -196,7 +196,6 @@ private slots:
         }, 60000);
         QVERIFY2(allShow, qPrintable(QStringLiteral("%1 run, %2 refused").arg(running.size()).arg(refused.size())));
         QCOMPARE(int(running.size()), 1);
-        QTest::qWait(500);  // a copy that runs would show by now
         saveScreenshot(QStringLiteral("01-copies-started-at-once-%1").arg(round));
 
         // The boxes lie one upon another, and the main window may lie above

@@ -138,7 +138,7 @@ void dragFrom(const ProgramSession &program, QPoint windowPoint, QPoint delta, i
                 program.moveToScreen(start + delta);
             }
             return false;
-        }, 3000);
+        });
     }
     program.release(button);
 }

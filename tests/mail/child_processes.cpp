@@ -1,6 +1,8 @@
 #include "child_processes.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 
 QList<qint64> childProcesses()
@@ -29,4 +31,12 @@ char processState(qint64 pid)
     const QByteArray stat = file.readAll();
     const qsizetype close = stat.lastIndexOf(')');
     return close >= 0 && close + 2 < stat.size() ? stat.at(close + 2) : 0;
+}
+
+bool reaped(qint64 pid)
+{
+    if (processState(pid) != '\0')
+        return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }

@@ -93,6 +93,17 @@ void FakeXdgEmail::release() const
         qFatal("cannot release the fake xdg-email");
 }
 
+OnceStarted::OnceStarted(const FakeXdgEmail &fake, std::function<void()> work)
+{
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this, &fake, work = std::move(work)] {
+        if (fake.pids().isEmpty())
+            return;
+        poll_.stop();
+        work();
+    });
+    poll_.start(10);
+}
+
 bool FakeXdgEmail::endedOnItsOwn(qint64 pid) const
 {
     return QFile::exists(QDir(folder()).filePath(QStringLiteral("ended.%1").arg(pid)));

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 // A stand-in for xdg-email, alone in a temporary folder to put on PATH. Each
@@ -33,6 +35,17 @@ private:
     FakeXdgEmail();
 
     std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// Runs the work once, from the event loop, as soon as the fake has been
+// started: the hand-over's wait, whose event loop runs it, is on by then.
+// Nothing runs once this is gone.
+class OnceStarted {
+public:
+    OnceStarted(const FakeXdgEmail &fake, std::function<void()> work);
+
+private:
+    QTimer poll_;
 };
 
 // While it exists, PATH is exactly the given list.

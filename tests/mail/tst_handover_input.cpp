@@ -95,13 +95,12 @@ private:
     QWidget window_;
     InputTarget *target_ = nullptr;
     int shortcuts_ = 0;
-    NativeInputCounter *nativeInput_ = nullptr;
+    NativeInputCounter nativeInput_;
 };
 
 void HandOverInputTest::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me through with-xvfb --wm");
-    nativeInput_ = new NativeInputCounter;
     target_ = new InputTarget;
     auto *layout = new QVBoxLayout(&window_);
     layout->addWidget(target_);
@@ -129,7 +128,7 @@ void HandOverInputTest::init()
 void HandOverInputTest::resetCounts()
 {
     target_->inputs = target_->clicks = target_->paints = shortcuts_ = 0;
-    nativeInput_->reset();
+    nativeInput_.reset();
 }
 
 bool HandOverInputTest::inject(Input input)
@@ -180,7 +179,7 @@ void HandOverInputTest::releaseAndReap(const FakeXdgEmail &fake)
     for (qint64 pid : fake.pids()) {
         fake.release();
         QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), '\0', 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), 10000);
     }
 }
 
@@ -218,19 +217,22 @@ void HandOverInputTest::inputDuringTheWaitIsDropped()
     bool injected = false;
     int paintsBefore = -1;
     int paintsAfter = -1;
-    QTimer::singleShot(200, this, [&] {
+    QTimer paintsDuringTheWait;
+    connect(&paintsDuringTheWait, &QTimer::timeout, this, [&] { paintsAfter = target_->paints; });
+    const OnceStarted duringTheWait(fake, [&] {
         injected = inject(input);
         paintsBefore = target_->paints;
         target_->update();
+        paintsDuringTheWait.start(20);
     });
-    QTimer::singleShot(1200, this, [&] { paintsAfter = target_->paints; });
 
     QCOMPARE(handOverMail(someMessage), 0);
+    paintsDuringTheWait.stop();
 
     QVERIFY(injected);
     QVERIFY2(paintsAfter > paintsBefore, "the window was not painted during the wait");
     if (fromTheXServer)
-        QVERIFY2(nativeInput_->count() > 0, "the X server's input did not arrive during the wait");
+        QVERIFY2(nativeInput_.count() > 0, "the X server's input did not arrive during the wait");
     QCOMPARE(reactions(), 0);
     // Not kept for later either.
     QCoreApplication::sendPostedEvents();
@@ -251,7 +253,7 @@ void HandOverInputTest::clickDuringTheWaitStartsNoSecondHandOver()
     const QMetaObject::Connection sending =
         connect(target_, &QPushButton::clicked, this, [&results] { results << handOverMail(someMessage); });
     bool clickedAgain = false;
-    QTimer::singleShot(300, this, [&] {
+    const OnceStarted duringTheWait(fake, [&] {
         QTest::mouseClick(target_, Qt::LeftButton);
         clickedAgain = xdotool({"click", "1"});
     });

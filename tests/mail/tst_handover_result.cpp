@@ -157,14 +157,14 @@ void HandOverResultTest::leavesAnOpenComposerRunning()
     QCOMPARE(fake.pids().size(), 1);
     const qint64 pid = fake.pids().constFirst();
     QVERIFY(childProcesses().contains(pid));
-    // Alive and not stopped: running, sleeping, or in a disk wait on a busy machine.
     const char state = processState(pid);
-    QVERIFY2(state != '\0' && QByteArrayLiteral("RSD").contains(state), QByteArray(1, state).constData());
+    // Alive: running, asleep, or for a moment waiting on the disk; not a zombie, not stopped.
+    QVERIFY2(state == 'S' || state == 'R' || state == 'D', QByteArray(1, state).constData());
 
     fake.release();
     QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
     // Once it ends, it is reaped; no zombie stays behind.
-    QTRY_COMPARE_WITH_TIMEOUT(processState(pid), '\0', 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), 10000);
     QVERIFY(!childProcesses().contains(pid));
 }
 
@@ -174,7 +174,7 @@ void HandOverResultTest::refusesASecondHandOverWhileWaiting()
     const ScopedPath path(ScopedPath::withFirst(fake.folder()));
 
     std::optional<int> secondResult;
-    QTimer::singleShot(300, this, [&secondResult] { secondResult = handOverMail(someMessage); });
+    const OnceStarted duringTheWait(fake, [&secondResult] { secondResult = handOverMail(someMessage); });
     QCOMPARE(handOverMail(someMessage), 0);
     QCOMPARE(secondResult, std::optional<int>(1));
     QCOMPARE(fake.pids().size(), 1);
@@ -190,7 +190,7 @@ void HandOverResultTest::refusesASecondHandOverWhileWaiting()
     const qint64 pid = fake.pids().constFirst();
     fake.release();
     QTRY_VERIFY_WITH_TIMEOUT(fake.endedOnItsOwn(pid), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(processState(pid), '\0', 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), 10000);
 }
 
 QTEST_GUILESS_MAIN(HandOverResultTest)

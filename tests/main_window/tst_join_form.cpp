@@ -41,7 +41,7 @@ struct JoinFixture : Form1Fixture {
     }
     void attach(const std::optional<QString> &pick)
     {
-        services.picks = {pick};
+        services.picks.append(pick);
         clickOn("SpeedButton8");
     }
     // What every control of the form shows.
