@@ -17,22 +17,32 @@ QString &chosenFile()
     return file;
 }
 
+QString fileToOpen()
+{
+    return chosenFile().isEmpty()
+        ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(DoubleSizePictures::FileName)
+        : chosenFile();
+}
+
 // Mapped for the rest of the run, as a compiled-in resource is: the pictures
-// are read from the mapping, and only the pages of those shown.
-void registerFile(const QString &file)
+// are read from the mapping, and only the pages of those shown. Opened by its
+// kept name, so a folder of any name or depth serves.
+bool registerFile(const QString &file)
 {
     const int descriptor = openFileName(file, O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        return;
+        return false;
     struct stat facts {};
     void *bytes = MAP_FAILED;
     if (fstat(descriptor, &facts) == 0 && facts.st_size > 0)
         bytes = mmap(nullptr, size_t(facts.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
     close(descriptor);
     if (bytes == MAP_FAILED)
-        return;
-    if (!QResource::registerResource(static_cast<const uchar *>(bytes)))
-        munmap(bytes, size_t(facts.st_size));
+        return false;
+    if (QResource::registerResource(static_cast<const uchar *>(bytes)))
+        return true;
+    munmap(bytes, size_t(facts.st_size));
+    return false;
 }
 
 }  // namespace
@@ -46,14 +56,8 @@ void setFile(const QString &file)
 
 bool has(const QString &variant)
 {
-    static const bool opened = [] {
-        const QString file = chosenFile().isEmpty()
-            ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(FileName)
-            : chosenFile();
-        registerFile(file);
-        return true;
-    }();
-    Q_UNUSED(opened);
+    // Without the file, a screen at 200 % shows the 100 % pictures.
+    [[maybe_unused]] static const bool registered = registerFile(fileToOpen());
     return QResource(variant).isValid();
 }
 

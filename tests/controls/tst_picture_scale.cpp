@@ -51,6 +51,21 @@ class PictureScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The @2x pictures' file beside the program is opened once a @2x
+    // picture is asked for, and not before: a screen at 100 % never reads it.
+    // (First here: the file stays open for the rest of the run.)
+    void doubleSizePicturesOpenedWhenFirstAskedFor()
+    {
+        const QString resource = QStringLiteral(":/assets/background.bmp");
+        const QString variant = PictureStore::doubleSizeVariant(resource);
+        QVERIFY(!PictureStore::pixmap(resource, 1).isNull());
+        QVERIFY(!PictureStore::image(resource, 1).isNull());
+        QVERIFY(PictureStore::size(resource).isValid());
+        QVERIFY(!QResource(variant).isValid());
+        QCOMPARE(PictureStore::pixmap(resource, 2).devicePixelRatio(), 2.0);
+        QVERIFY(QResource(variant).isValid());
+    }
+
     void variantNames_data()
     {
         QTest::addColumn<QString>("resource");
