@@ -1,6 +1,7 @@
 // The program's start in odd surroundings: many copies started at the same
 // instant, a program file whose name gives no title, a screen smaller than
 // the window, a program folder whose name is not UTF-8 or is very long.
+#include "pictures.h"
 #include "program_session.h"
 #include "recording_desktop.h"
 
@@ -248,6 +249,17 @@ private slots:
         const QRect geometry = windowGeometry(*window);
         program.saveScreenshot("03-screen-smaller-than-the-window");
         QCOMPARE(geometry.topLeft(), QPoint(0, 60));  // (512 - 451) / 2, whole pixels, times 2
+        // The @2x pictures, from their file in the program folder: the
+        // history icon and the part of the aims poster the screen holds.
+        const QImage &poster = pictures::artwork(QStringLiteral("topic1_aims@2x.bmp"));
+        const QPoint posterAt = geometry.topLeft() + 2 * QPoint(320, 116);
+        const QRect posterShown(0, 0, 1280 - posterAt.x(), poster.height());
+        QVERIFY(waitUntil([&] {
+            const QImage shot = program.screen();
+            return pictures::shows(shot, geometry.topLeft() + 2 * QPoint(15, 10),
+                                   pictures::artwork(QStringLiteral("history_rest@2x.bmp")))
+                && pictures::shows(shot, posterAt, poster, posterShown);
+        }));
     }
 
     // The program copied with its texts into a folder named in Windows-1251
