@@ -4,6 +4,7 @@
 #include "double_size_pictures.h"
 
 #include <QImage>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
@@ -15,6 +16,9 @@ namespace {
 // that shows it, paints fastest and costs little. A larger one (a window's
 // ground, a poster) is painted from its own bytes, so no copy of it is made.
 constexpr int SmallPicturePixels = 32 * 1024;
+// The same, told from a bitmap's size in bytes (three a pixel), which a
+// compressed resource knows without being unpacked.
+constexpr qint64 SmallPictureBytes = 3 * qint64(SmallPicturePixels);
 
 // A picture kept in the pixmap cache, which the application empties when it ends.
 QString cacheKey(const QString &resource)
@@ -101,8 +105,10 @@ QImage image(const QString &resource, qreal devicePixelRatio)
 {
     bool doubleSize = false;
     const QString file = fileFor(resource, devicePixelRatio, &doubleSize);
+    if (QResource(file).uncompressedSize() < SmallPictureBytes)
+        return pixmap(resource, devicePixelRatio).toImage();
     QImage picture = overBytes(file);
-    if (picture.isNull() || picture.width() * picture.height() < SmallPicturePixels)
+    if (picture.isNull())
         return pixmap(resource, devicePixelRatio).toImage();
     if (doubleSize)
         picture.setDevicePixelRatio(2);
@@ -111,11 +117,19 @@ QImage image(const QString &resource, qreal devicePixelRatio)
 
 QSize size(const QString &resource)
 {
+    // Many controls show one picture (the menu's bars): a compressed one is
+    // unpacked for its size once.
+    static QHash<QString, QSize> known;
+    if (const auto found = known.constFind(resource); found != known.constEnd())
+        return *found;
     const QByteArray bytes = bytesOf(resource);
     QSize header = BitmapFile::size(bitsOf(bytes), bytes.size());
     if (!header.isValid())
         header = QImageReader(resource).size();
-    return header.isValid() ? header : pixmap(resource).size();
+    if (!header.isValid())
+        header = pixmap(resource).size();
+    known.insert(resource, header);
+    return header;
 }
 
 }  // namespace PictureStore
