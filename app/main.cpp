@@ -3,6 +3,7 @@
 #include "desktop/qt_desktop_services.h"
 #include "desktop_scale.h"
 #include "display_check.h"
+#include "double_size_pictures.h"
 #include "file_names.h"
 #include "first_frame.h"
 #include "font_warm_up.h"
@@ -44,6 +45,10 @@ int main(int argc, char *argv[])
     LivoradaApplication application(argc, argv, fonts);
     installQtRussianTranslation();
     const QString programFile = programFilePath();
+    // The @2x pictures are looked for in the program's folder, whatever its name.
+    if (!programFile.isEmpty())
+        DoubleSizePictures::setFile(programFile.left(programFile.lastIndexOf(u'/') + 1)
+                                    + QLatin1String(DoubleSizePictures::FileName));
     // A file named in Windows-1251 gets the title a reader would read in it.
     const QString title = applicationTitle(shownFileName(programFile));
     QtDesktopServices services(title);

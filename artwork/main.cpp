@@ -1,5 +1,6 @@
 // Draws every picture of the program and writes them, together with the
-// resource list assets.qrc, into one folder (by default the assets folder of
+// resource lists assets.qrc (the pictures a screen at 100 % shows, and the
+// icons) and pictures@2x.qrc (their @2x variants), into one folder (by default the assets folder of
 // the source tree); with --check it only compares them with what is there.
 // The output depends on nothing but these sources and the Liberation font
 // files, loaded by path under a font configuration of the generator's own.
@@ -76,10 +77,11 @@ std::vector<PictureFile> drawEverything()
     files.push_back({QStringLiteral("icons/history_window.png"), encodePng(drawHistoryWindowIcon())});
     files.push_back({QStringLiteral("icons/sender_window.png"), encodePng(drawSenderWindowIcon())});
 
-    QStringList names;
+    QStringList names, doubleSizeNames;
     for (const PictureFile &file : files)
-        names << file.name;
+        (file.name.endsWith(QLatin1String("@2x.bmp")) ? doubleSizeNames : names) << file.name;
     files.push_back({QStringLiteral("assets.qrc"), encodeResourceList(names)});
+    files.push_back({QStringLiteral("pictures@2x.qrc"), encodeResourceList(doubleSizeNames)});
     return files;
 }
 

@@ -6,8 +6,9 @@
 # line, and 16 MiB of line ends), scrolling those, and menu hover. The start is
 # taken twice: with the fonts installed here, and with the 400 and more of
 # Debian's fonts-noto-core added (fetched through apt into the build folder and
-# named to fontconfig there, so nothing is installed). Figures only: it never
-# fails on a slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
+# named to fontconfig there, so nothing is installed). Then the start from a
+# stick, cold and warm (bench/cold_start.sh; as root only, else it says so).
+# Figures only: it never fails on a slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-25}"
@@ -31,7 +32,8 @@ start_figures() {
     "$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/start_figures.sh" "$runs" \
         "$build/bench/start_watcher" Livorada="$build/program/Livorada" \
         "empty window"="$build/bench/empty_window" "heading window"="$build/bench/heading_window" || true
-    echo "(targets: first frame at most 1.10x the heading window; peak memory at most its own + 6 MiB)"
+    echo "(targets: first and settled frame at most 1.10x the heading window; peak memory at most its own"
+    echo " + 6 MiB; one paint)"
 }
 start_figures
 
@@ -63,6 +65,12 @@ if [[ -f "$many_fonts/fonts.conf" ]]; then
 else
     echo "(no start figures with 400+ fonts: apt-get could not fetch fonts-noto-core)"
 fi
+
+echo
+"$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/cold_start.sh" "$runs" "$build/bench/start_watcher" \
+    Livorada="$build/program/Livorada" "heading window"="$build/bench/heading_window" || true
+echo "(targets: at most 1 MiB read before the first frame at read-ahead 128 KiB, 2 MiB at 2560 KiB, at most"
+echo " 12 reads; cold first frame at most 1.10x the warm one)"
 
 echo
 echo "Main window in-process (offscreen platform)"

@@ -47,13 +47,15 @@ paired_difference_mib() {  # figure, other index
 }
 
 echo "Start on Xvfb, no window manager; medians of $runs starts each"
-printf '%-22s %12s %17s %15s\n' "" "mapped, ms" "first frame, ms" "peak RSS, MiB"
+printf '%-22s %12s %17s %15s %15s %8s\n' "" "mapped, ms" "first frame, ms" "settled, ms" "peak RSS, MiB" "paints"
 for i in "${!names[@]}"; do
-    printf '%-22s %12s %17s %15s\n' "${names[$i]}" "$(figures mapped_ms "$i" | median)" \
-        "$(figures frame_ms "$i" | median)" "$(figures max_rss_kib "$i" | median | awk '{ printf "%.1f", $1 / 1024 }')"
+    printf '%-22s %12s %17s %15s %15s %8s\n' "${names[$i]}" "$(figures mapped_ms "$i" | median)" \
+        "$(figures frame_ms "$i" | median)" "$(figures settled_ms "$i" | median)" \
+        "$(figures max_rss_kib "$i" | median | awk '{ printf "%.1f", $1 / 1024 }')" "$(figures paints "$i" | median)"
 done
 echo "${names[0]} to each, start by start (median of the ratios of starts made back to back):"
 for ((i = 1; i < ${#names[@]}; i++)); do
-    printf '  %-20s %12s %17s %15s\n' "/ ${names[$i]}" "$(paired_ratio mapped_ms "$i")" \
-        "$(paired_ratio frame_ms "$i")" "$(paired_difference_mib max_rss_kib "$i")"
+    printf '  %-20s %12s %17s %15s %15s\n' "/ ${names[$i]}" "$(paired_ratio mapped_ms "$i")" \
+        "$(paired_ratio frame_ms "$i")" "$(paired_ratio settled_ms "$i")" "$(paired_difference_mib max_rss_kib "$i")"
 done
+echo "(paints: those in the 300 ms from the first frame on, the first frame among them)"

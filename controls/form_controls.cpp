@@ -217,6 +217,12 @@ void FormControls::build(int row) const
     if (!spoken.isEmpty())
         control->setAccessibleName(spoken);
 
+    // Stacking a control marks its place on the window as to be drawn again,
+    // even while it is hidden: so it is stacked before it has a place, and a
+    // control built once the window shows costs the window no paint.
+    control->setGeometry(QRect());
+    stackInPlace(row);
+
     // Only a control that follows its content is measured now: measuring
     // loads its font, which a control of a given size needs only when drawn.
     const bool followsContent = spec.place.width < 0 || spec.place.height < 0;
@@ -239,7 +245,6 @@ void FormControls::build(int row) const
         r.events->setMouseDownHandler(std::move(r.handlers.mouseDown));
     r.handlers = {};
 
-    stackInPlace(row);
     control->setVisible(spec.shown);
     applyTabOrder();
 }

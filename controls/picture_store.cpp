@@ -1,8 +1,10 @@
 #include "picture_store.h"
 
 #include "bitmap_file.h"
+#include "double_size_pictures.h"
 
 #include <QImage>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
@@ -16,6 +18,9 @@ namespace {
 // that shows it, paints fastest and costs little. A larger one (a window's
 // ground, a poster) is painted from its own bytes, so no copy of it is made.
 constexpr int SmallPicturePixels = 32 * 1024;
+// The same, told from a bitmap's size in bytes (three a pixel), which a
+// compressed resource knows without being unpacked.
+constexpr qint64 SmallPictureBytes = 3 * qint64(SmallPicturePixels);
 
 // A picture kept in the pixmap cache, which the application empties when it ends.
 QString cacheKey(const QString &resource)
@@ -23,17 +28,44 @@ QString cacheKey(const QString &resource)
     return QStringLiteral("livorada-picture:") + resource;
 }
 
-// The program's pictures are bitmaps stored uncompressed, read in place; any
+// A resource's bytes: a picture stored raw in place, one stored compressed
+// (a large one of flat fills reads far less from disk so) unpacked.
+QByteArray bytesOf(const QString &resource)
+{
+    const QResource file(resource);
+    if (!file.isValid())
+        return {};
+    if (file.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), file.size());
+    return file.uncompressedData();
+}
+
+const uchar *bitsOf(const QByteArray &bytes)
+{
+    return reinterpret_cast<const uchar *>(bytes.constData());
+}
+
+// The program's pictures are bitmaps, read straight from their bytes; any
 // other picture goes through Qt's image reader.
 QImage decode(const QString &resource)
 {
-    const QResource file(resource);
-    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression) {
-        QImage image = BitmapFile::decode(file.data(), file.size());
-        if (!image.isNull())
-            return image;
+    const QByteArray bytes = bytesOf(resource);
+    QImage image = BitmapFile::decode(bitsOf(bytes), bytes.size());
+    return image.isNull() ? QImage(resource) : image;
+}
+
+// A large picture over its bytes: those of the resource where stored raw,
+// else its unpacked copy, which the image then owns.
+QImage overBytes(const QString &resource)
+{
+    auto *bytes = new QByteArray(bytesOf(resource));
+    const QImage view = BitmapFile::inPlace(bitsOf(*bytes), bytes->size());
+    if (view.isNull()) {
+        delete bytes;
+        return {};
     }
-    return QImage(resource);
+    const auto release = [](void *owned) { delete static_cast<QByteArray *>(owned); };
+    return QImage(view.constBits(), view.width(), view.height(), view.bytesPerLine(), view.format(), release, bytes);
 }
 
 // The file shown on a screen of the given ratio, and whether it is the @2x
@@ -43,7 +75,7 @@ QImage decode(const QString &resource)
 QString fileFor(const QString &resource, qreal devicePixelRatio, bool *doubleSize)
 {
     const QString variant = PictureStore::doubleSizeVariant(resource);
-    *doubleSize = devicePixelRatio > 1 && QResource(variant).isValid();
+    *doubleSize = devicePixelRatio > 1 && DoubleSizePictures::has(variant);
     return *doubleSize ? variant : resource;
 }
 
@@ -105,11 +137,10 @@ QImage image(const QString &resource, qreal devicePixelRatio)
 {
     bool doubleSize = false;
     const QString file = fileFor(resource, devicePixelRatio, &doubleSize);
-    const QResource bytes(file);
-    QImage picture;
-    if (bytes.isValid() && bytes.compressionAlgorithm() == QResource::NoCompression)
-        picture = BitmapFile::inPlace(bytes.data(), bytes.size());
-    if (picture.isNull() || picture.width() * picture.height() < SmallPicturePixels)
+    if (QResource(file).uncompressedSize() < SmallPictureBytes)
+        return pixmap(resource, devicePixelRatio).toImage();
+    QImage picture = overBytes(file);
+    if (picture.isNull())
         return pixmap(resource, devicePixelRatio).toImage();
     if (doubleSize)
         fitToRatio(picture, devicePixelRatio);
@@ -118,13 +149,19 @@ QImage image(const QString &resource, qreal devicePixelRatio)
 
 QSize size(const QString &resource)
 {
-    const QResource file(resource);
-    QSize header;
-    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression)
-        header = BitmapFile::size(file.data(), file.size());
+    // Many controls show one picture (the menu's bars): a compressed one is
+    // unpacked for its size once.
+    static QHash<QString, QSize> known;
+    if (const auto found = known.constFind(resource); found != known.constEnd())
+        return *found;
+    const QByteArray bytes = bytesOf(resource);
+    QSize header = BitmapFile::size(bitsOf(bytes), bytes.size());
     if (!header.isValid())
         header = QImageReader(resource).size();
-    return header.isValid() ? header : pixmap(resource).size();
+    if (!header.isValid())
+        header = pixmap(resource).size();
+    known.insert(resource, header);
+    return header;
 }
 
 }  // namespace PictureStore

@@ -5,11 +5,12 @@
 #include <QSize>
 #include <QString>
 
-// The pictures compiled into the program. A large one is painted from the
-// resource's own bytes; any other is decoded once, when a control first shows
-// it, and shared by every control that shows it. A picture NAME.bmp may have
-// a twice-as-large variant NAME@2x.bmp, drawn for screens of a device pixel
-// ratio of 2 or more; it is read only when shown there.
+// The program's pictures, from its resources. A large one is painted from its
+// bytes (the resource's own where stored raw, else unpacked for the image);
+// any other is decoded once, when a control first shows it, and shared by
+// every control that shows it. A picture NAME.bmp may have a twice-as-large
+// variant NAME@2x.bmp (see double_size_pictures.h), drawn for screens of a
+// device pixel ratio of 2 or more; it is read only when shown there.
 namespace PictureStore {
 
 // The picture for a screen of the given device pixel ratio, decoded now
@@ -19,8 +20,9 @@ namespace PictureStore {
 QPixmap pixmap(const QString &resource, qreal devicePixelRatio = 1);
 
 // The same picture as an image for painting. A large one whose bitmap's rows
-// lie top-down, as the program's do, is the resource's own bytes: no copy is
-// made and nothing is kept; any other is the decoded pixmap's. GUI thread only.
+// lie top-down, as the program's do, is over its bytes: the resource's own
+// where it is stored raw, else its unpacked copy, which the image owns; nothing
+// is kept. Any other is the decoded pixmap's. GUI thread only.
 QImage image(const QString &resource, qreal devicePixelRatio = 1);
 
 // The picture's size in the window's pixels, read from its header alone.

@@ -62,6 +62,12 @@ void TForm1::setUpKeyboard()
 // later join it at the next Tab.
 void TForm1::applyKeyboardRound()
 {
+    applyTabOrder();
+    raiseFocusOverlays();
+}
+
+void TForm1::applyTabOrder()
+{
     QWidget *previous = menu_;
     for (const QString &name : keyboardRound_) {
         QWidget *next = roundStop(name);
@@ -70,7 +76,13 @@ void TForm1::applyKeyboardRound()
         setTabOrder(previous, next);
         previous = next;
     }
-    // Drawn over every control, though they draw nothing until focused.
+}
+
+// The menu and the stops are drawn over every control, though they draw
+// nothing until focused; only Tab focuses them, so controls built later lie
+// over them until the next Tab (raising a shown widget repaints it).
+void TForm1::raiseFocusOverlays()
+{
     menu_->raise();
     for (QObject *child : children()) {
         if (auto *stop = qobject_cast<FocusStop *>(child))

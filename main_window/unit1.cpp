@@ -33,10 +33,12 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
     FormCreate(programFile);
     setUpKeyboard();
     // What shows later (the lit icons, the text area, the join form, the
-    // contacts) is built once the window is up.
+    // contacts) is built once the window is up; it joins the round at once,
+    // and the menu and the stops come over it at the next Tab, so nothing
+    // shown is drawn again now.
     afterFirstFrame(*this, [this] {
         controls_->buildAll();
-        applyKeyboardRound();
+        applyTabOrder();
     });
     // The single-instance test has let the start go on: the other windows
     // come into being after the main window.

@@ -57,6 +57,8 @@ private:
     void bindEvents();
     void setUpKeyboard();
     void applyKeyboardRound();
+    void applyTabOrder();
+    void raiseFocusOverlays();
     bool passFocusFromHidden(QWidget *from);
     QWidget *roundStop(const QString &name) const;
     QList<QWidget *> textFields() const;

@@ -2,6 +2,7 @@
 // Qt's own reader, either row order, the program's own shown in place without
 // a copy, and nothing from a damaged file.
 #include "bitmap_file.h"
+#include "double_size_pictures.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -62,29 +63,32 @@ class BitmapFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every picture of the program, those for 100 % compiled in and the @2x
+    // ones from the file beside the program, compressed or not: read
+    // straight from its bytes as Qt's reader reads it.
     void programPicturesAsQtReadsThem()
     {
+        QVERIFY(DoubleSizePictures::has(QStringLiteral(":/assets/background@2x.bmp")));
         int count = 0;
         QDirIterator pictures(QStringLiteral(":/assets"), {QStringLiteral("*.bmp")});
         while (pictures.hasNext()) {
             const QString name = pictures.next();
-            const QResource file(name);
-            QCOMPARE(file.compressionAlgorithm(), QResource::NoCompression);
-            const QImage ours = BitmapFile::decode(file.data(), file.size());
+            const QByteArray bytes = QResource(name).uncompressedData();
+            const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+            const QImage ours = BitmapFile::decode(data, bytes.size());
             const QImage qts = QImage(name).convertToFormat(QImage::Format_RGB32);
             QVERIFY2(!ours.isNull(), qPrintable(name));
             QCOMPARE(ours.format(), QImage::Format_RGB32);
             QVERIFY2(ours == qts, qPrintable(name));
-            QCOMPARE(BitmapFile::size(file.data(), file.size()), qts.size());
-            // stored top-down, so shown from the resource's own bytes
-            const QImage shown = BitmapFile::inPlace(file.data(), file.size());
+            QCOMPARE(BitmapFile::size(data, bytes.size()), qts.size());
+            // stored top-down, so shown from the bytes themselves
+            const QImage shown = BitmapFile::inPlace(data, bytes.size());
             QVERIFY2(!shown.isNull(), qPrintable(name));
-            QVERIFY2(shown.constBits() > file.data() && shown.constBits() < file.data() + file.size(),
-                     qPrintable(name));
+            QVERIFY2(shown.constBits() > data && shown.constBits() < data + bytes.size(), qPrintable(name));
             QVERIFY2(shown.convertToFormat(QImage::Format_RGB32) == qts, qPrintable(name));
             ++count;
         }
-        QVERIFY(count >= 15);
+        QCOMPARE(count, 38);
     }
 
     void eitherRowOrder_data()

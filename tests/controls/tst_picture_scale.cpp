@@ -2,6 +2,7 @@
 // for pixel; at 2 its @2x bitmap, drawn at twice the size, never the 1x one
 // scaled up. Registered twice: on a plain screen and with QT_SCALE_FACTOR=2.
 #include "bitmap_file.h"
+#include "double_size_pictures.h"
 #include "flat_button_control.h"
 #include "picture_control.h"
 #include "picture_store.h"
@@ -12,10 +13,13 @@
 
 namespace {
 
+// The bitmap as stored, unpacked where it is compressed; a @2x one from the
+// program folder's file of them.
 QImage bitmap(const QString &resource)
 {
-    const QResource file(resource);
-    return BitmapFile::decode(file.data(), file.size());
+    DoubleSizePictures::has(resource);
+    const QByteArray bytes = QResource(resource).uncompressedData();
+    return BitmapFile::decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
 }
 
 // The device pixels alone, whatever ratio the image is marked with.
@@ -47,6 +51,21 @@ class PictureScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The @2x pictures' file beside the program is opened once a @2x
+    // picture is asked for, and not before: a screen at 100 % never reads it.
+    // (First here: the file stays open for the rest of the run.)
+    void doubleSizePicturesOpenedWhenFirstAskedFor()
+    {
+        const QString resource = QStringLiteral(":/assets/background.bmp");
+        const QString variant = PictureStore::doubleSizeVariant(resource);
+        QVERIFY(!PictureStore::pixmap(resource, 1).isNull());
+        QVERIFY(!PictureStore::image(resource, 1).isNull());
+        QVERIFY(PictureStore::size(resource).isValid());
+        QVERIFY(!QResource(variant).isValid());
+        QCOMPARE(PictureStore::pixmap(resource, 2).devicePixelRatio(), 2.0);
+        QVERIFY(QResource(variant).isValid());
+    }
+
     void variantNames_data()
     {
         QTest::addColumn<QString>("resource");
@@ -149,22 +168,24 @@ private slots:
         QVERIFY(shown != single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
-    // A large picture is painted from the resource's own bytes, with no copy;
-    // a small one, repainted as it lights, from a decoded copy. Either way the
-    // pixels are the bitmap's for the screen.
+    // A large picture is painted from its bytes, with no copy: the
+    // resource's own where it is stored raw, else its one unpacked copy,
+    // which the image owns and frees; a small one, repainted as it lights,
+    // from a decoded copy. Either way the pixels are the bitmap's for the screen.
     void pictureForPainting_data()
     {
         QTest::addColumn<QString>("resource");
-        QTest::addColumn<bool>("ownBytes");
+        QTest::addColumn<bool>("large");
         QTest::newRow("background") << ":/assets/background.bmp" << true;
         QTest::newRow("aims poster") << ":/assets/topic1_aims.bmp" << true;
+        QTest::newRow("history picture") << ":/assets/history_picture.bmp" << true;
         QTest::newRow("bar") << ":/assets/bar_orange.bmp" << false;
         QTest::newRow("lit contacts icon") << ":/assets/contacts_lit.bmp" << false;
     }
     void pictureForPainting()
     {
         QFETCH(QString, resource);
-        QFETCH(bool, ownBytes);
+        QFETCH(bool, large);
         const qreal ratio = expectedRatio();
         const QString file = ratio == 2 ? PictureStore::doubleSizeVariant(resource) : resource;
         const QImage image = PictureStore::image(resource, ratio);
@@ -172,7 +193,9 @@ private slots:
         QCOMPARE(pixels(image), bitmap(file));
         const QResource bytes(file);
         const bool inResource = image.constBits() >= bytes.data() && image.constBits() < bytes.data() + bytes.size();
-        QCOMPARE(inResource, ownBytes);
+        QCOMPARE(inResource, large && bytes.compressionAlgorithm() == QResource::NoCompression);
+        // The pixels are the bitmap's own rows, not a converted copy.
+        QCOMPARE(image.format() == QImage::Format_BGR888, large);
     }
 
     // A button's glyph too: where it is not see-through, its pixels are the

@@ -1,6 +1,7 @@
 // The program's start in odd surroundings: many copies started at the same
 // instant, a program file whose name gives no title, a screen smaller than
 // the window, a program folder whose name is not UTF-8 or is very long.
+#include "pictures.h"
 #include "program_session.h"
 #include "recording_desktop.h"
 
@@ -276,6 +277,32 @@ private slots:
         program.saveScreenshot("03-scale-" + QString(QTest::currentDataTag()).replace(u' ', u'-'));
         setResources({});
         QVERIFY2(shown, qPrintable(QStringLiteral("no window of %1x%2").arg(expected.width()).arg(expected.height())));
+    }
+
+    // At scale 2 on a screen that holds the window (the variant registered
+    // with a 2048x1280 screen), the pictures are the @2x ones, from their
+    // file in the program folder: the history icon and the aims poster.
+    void doubleSizePicturesFromTheirFile()
+    {
+        if (QGuiApplication::primaryScreen()->size().width() < 2 * MainSize.width() + 100)
+            QSKIP("needs a screen that holds the window at scale 2 (the double-size run)");
+        QProcessEnvironment environment = desktop.environment();
+        environment.insert("QT_SCALE_FACTOR", "2");
+        ProgramSession program(environment);
+        program.process().start(QStringLiteral(LIVORADA_PROGRAM), {});
+        std::optional<QString> window;
+        QVERIFY(waitUntil([&] { return bool(window = windowOfSize(program.process().processId(), MainSize * 2)); }, 15000));
+        const QRect geometry = windowGeometry(*window);
+        const QImage &poster = pictures::artwork(QStringLiteral("topic1_aims@2x.bmp"));
+        const QPoint posterAt = geometry.topLeft() + 2 * QPoint(320, 116);
+        const bool shown = waitUntil([&] {
+            const QImage shot = program.screen();
+            return pictures::shows(shot, geometry.topLeft() + 2 * QPoint(15, 10),
+                                   pictures::artwork(QStringLiteral("history_rest@2x.bmp")))
+                && pictures::shows(shot, posterAt, poster);
+        });
+        program.saveScreenshot("03-double-size-pictures");
+        QVERIFY(shown);
     }
 
     // The program copied with its texts into a folder named in Windows-1251

@@ -50,6 +50,12 @@ private slots:
         QVERIFY(QFileInfo(root.filePath("lib/livorada/text/about us.txt")).isFile());
         QCOMPARE(QDir(root.filePath("lib/livorada/text")).entryList(QDir::Files),
                  QDir(QStringLiteral(LIVORADA_SOURCE_TEXT)).entryList(QDir::Files));
+        // The @2x pictures beside the program, as the build made them.
+        QFile doubleSize(root.filePath("lib/livorada/pictures@2x.rcc"));
+        QFile built(QStringLiteral(LIVORADA_DOUBLE_SIZE_PICTURES));
+        QVERIFY(doubleSize.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
+        QVERIFY(built.size() > 0);
+        QCOMPARE(doubleSize.readAll(), built.readAll());
 
         const QFileInfo link(root.filePath("bin/livorada"));
         QVERIFY(link.isSymLink());

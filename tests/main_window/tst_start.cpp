@@ -47,6 +47,36 @@ private slots:
             QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
     }
 
+    // The first screen is drawn once: building what shows later, once the
+    // window is up, draws nothing of it again (the window's ground, under
+    // every control, would be drawn again with any part of it).
+    void whatIsBuiltLaterDrawsNothingAgain()
+    {
+        RecordingServices services;
+        TForm1 form(services, "Livorada", "/opt/Livorada");
+        QWidget *ground = form.findChild<QWidget *>("Image1");
+        QVERIFY(ground);
+        struct PaintCount : QObject {
+            QObject *watched = nullptr;
+            int paints = 0;
+            bool eventFilter(QObject *object, QEvent *event) override
+            {
+                paints += object == watched && event->type() == QEvent::Paint;
+                return false;
+            }
+        } count;
+        count.watched = ground;
+        ground->installEventFilter(&count);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.findChild<QWidget *>("Panel1"));
+        QTRY_VERIFY(count.paints > 0);
+        // Whatever the building asked to be drawn again is drawn now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(count.paints, 1);
+    }
+
     // The single-instance test runs before any other window of the program
     // exists; once it has passed, the main window has made the other three.
     void guardBeforeTheOtherWindows()

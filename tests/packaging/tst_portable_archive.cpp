@@ -98,6 +98,13 @@ private slots:
         QVERIFY(program.isFile() && program.isExecutable());
         QCOMPARE(QDir(folder + QStringLiteral("/text")).entryList(QDir::Files),
                  QDir(QStringLiteral(LIVORADA_PROGRAM_DIR "/text")).entryList(QDir::Files));
+        // and the @2x pictures, read from the folder on a screen at 200 %
+        QFile doubleSize(folder + QStringLiteral("/pictures@2x.rcc"));
+        QVERIFY(doubleSize.open(QIODevice::ReadOnly));
+        QFile built(QStringLiteral(LIVORADA_PROGRAM_DIR "/pictures@2x.rcc"));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QVERIFY(doubleSize.size() > 0);
+        QCOMPARE(doubleSize.readAll(), built.readAll());
         QFile readme(folder + QStringLiteral("/README.txt"));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         const QString said = QString::fromUtf8(readme.readAll());
