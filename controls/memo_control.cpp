@@ -19,5 +19,14 @@ void MemoControl::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    if (zoom_.key(*this, *event))
+        return;
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoControl::wheelEvent(QWheelEvent *event)
+{
+    if (zoom_.wheel(*this, *event))
+        return;
+    QPlainTextEdit::wheelEvent(event);
 }
