@@ -210,14 +210,15 @@ void FormControls::build(int row) const
     } else if (spec.kind == ControlKind::FlatButton) {
         labelText = spec.caption;
     }
+    const QString description = (!spec.described.isEmpty() ? spec.described : hint).trimmed();
     if (!labelText.isEmpty())
-        control->setAccessibleDescription(hint.trimmed());
+        control->setAccessibleDescription(description);
     const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken
                             : !labelText.isEmpty() ? labelText
                             : !hint.isEmpty()      ? hint
                                                    : spec.caption).trimmed();
     if (spec.kind == ControlKind::Label && spec.spoken.isEmpty())
-        control->setAccessibleDescription(hint.trimmed());
+        control->setAccessibleDescription(description);
     else if (!spoken.isEmpty())
         control->setAccessibleName(spoken);
 

@@ -1,7 +1,9 @@
 // Every control that reacts to the pointer has a name a screen reader can
 // announce: its own, its hint or its caption.
 #include "form1_fixture.h"
+#include "form1_layout.h"
 #include "form3_texts.h"
+#include "group_data.h"
 #include "radio_group_control.h"
 
 #include <QAccessible>
@@ -72,6 +74,19 @@ private slots:
             QVERIFY(recipient);
             QCOMPARE(recipient->text(QAccessible::Name), address);
             QCOMPARE(recipient->text(QAccessible::Description), Form3Texts::RecipientHint.trimmed());
+        }
+    }
+
+    // Each contact's buttons tell whose they are.
+    void contactButtonsNameTheirPerson()
+    {
+        Form1Fixture f;
+        for (int i = 0; i < ContactCount; ++i) {
+            for (const QString &button : {contactMailButton(i), contactSiteButton(i)}) {
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(f.w(button));
+                QVERIFY(accessible);
+                QCOMPARE(accessible->text(QAccessible::Description), Contacts[i].name);
+            }
         }
     }
 
