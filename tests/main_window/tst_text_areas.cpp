@@ -3,6 +3,7 @@
 // where it was, Tab goes on to the next field, and each shows its own
 // pointer over its text. The reader can make their text larger by the keys
 // and the wheel with Ctrl, and by nothing else.
+#include "colour_names.h"
 #include "form1_fixture.h"
 #include "typing.h"
 
@@ -269,6 +270,44 @@ private slots:
         QCOMPARE(f.text()->font().pixelSize(), 3 * layoutSize);
         QVERIFY2(f.text()->verticalScrollBar()->maximum() > 0, "the larger topic text does not scroll");
         QCOMPARE(f.text()->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void focusFrameOnceTheKeyboardMovedIt_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("topic text, Shift+Tab from the menu") << QStringLiteral("Memo1") << QString();
+        QTest::newRow("message field, Tab from the region") << QStringLiteral("Memo2") << QStringLiteral("Edit3");
+    }
+    // A text area focused by the keyboard shows the navy and yellow frame; a
+    // click into it shows none.
+    void focusFrameOnceTheKeyboardMovedIt()
+    {
+        QFETCH(QString, area);
+        QFETCH(QString, before);
+        TextAreaFixture f(area);
+        QVERIFY(f.activate());
+        const auto framed = [&] {
+            const QImage shot = f.text()->grab().toImage();
+            return shot.pixel(0, shot.height() / 2) == QColor(Colour::Navy).rgb()
+                   && shot.pixel(1, shot.height() / 2) == QColor(Colour::Yellow).rgb();
+        };
+        f.press(area, f.pointOf(3));
+        f.release(area, f.pointOf(3));
+        QCOMPARE(QApplication::focusWidget(), f.text());
+        QVERIFY2(!framed(), "a click shows the focus frame");
+        // The keyboard moves the focus away and back again.
+        QTest::keyClick(f.text(), Qt::Key_Tab);
+        if (before.isEmpty()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        } else {
+            f.w(before)->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(f.w(before), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), f.text());
+        QVERIFY2(framed(), "no focus frame after the keyboard");
+        f.text()->clearFocus();
+        QVERIFY2(!framed(), "the frame stays without the focus");
     }
 
     void pointerOverTheText_data()
