@@ -64,6 +64,7 @@ struct ControlSpec {
     int tabOrder = -1;
     ScrollBars scrollBars = ScrollBars::None;
     QString spoken = {};   // what a screen reader calls it; by default its label's caption, its hint, or its caption
+    QString described = {};  // what a screen reader tells of it after its name; by default its hint
     QString label = {};    // a field's label (an earlier row), which names it
     QStringList items = {};  // a radio group's items, top to bottom
 };

@@ -199,7 +199,9 @@ void FormControls::build(int row) const
     // A screen reader announces a control by the name given, else by its
     // label (a field's hint is then its description), else by its hint, else
     // by its caption.
-    // A button is named by its caption; its hint describes it.
+    // A button is named by its caption; its hint describes it. A label is
+    // heard as what it shows, even as that changes: Qt names it by its text,
+    // and its hint describes it.
     QString labelText;
     if (!spec.label.isEmpty()) {
         auto *label = checked<QLabel>(rowOf(spec.label));
@@ -208,13 +210,16 @@ void FormControls::build(int row) const
     } else if (spec.kind == ControlKind::FlatButton) {
         labelText = spec.caption;
     }
+    const QString description = (!spec.described.isEmpty() ? spec.described : hint).trimmed();
     if (!labelText.isEmpty())
-        control->setAccessibleDescription(hint.trimmed());
+        control->setAccessibleDescription(description);
     const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken
                             : !labelText.isEmpty() ? labelText
                             : !hint.isEmpty()      ? hint
                                                    : spec.caption).trimmed();
-    if (!spoken.isEmpty())
+    if (spec.kind == ControlKind::Label && spec.spoken.isEmpty())
+        control->setAccessibleDescription(description);
+    else if (!spoken.isEmpty())
         control->setAccessibleName(spoken);
 
     // Stacking a control marks its place on the window as to be drawn again,

@@ -1,6 +1,9 @@
 #include "memo_control.h"
 
+#include "focus_frame.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 
 MemoControl::MemoControl(QWidget *parent, bool verticalScrollBar) : QPlainTextEdit(parent)
 {
@@ -19,5 +22,56 @@ void MemoControl::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    if (zoom_.key(*this, *event))
+        return;
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoControl::wheelEvent(QWheelEvent *event)
+{
+    if (zoom_.wheel(*this, *event))
+        return;
+    QPlainTextEdit::wheelEvent(event);
+}
+
+bool MemoControl::showsFocusFrame() const
+{
+    // Qt marks a window whose focus the Tab key has moved; a window worked
+    // with the mouse alone never shows the frame.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// The frame lies over the field's own border and the edge of the text inside
+// it: this paints the first, paintEvent (the text's) the second.
+bool MemoControl::event(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && showsFocusFrame()) {
+        QPainter painter(this);
+        drawFocusFrame(painter, rect());
+    }
+    return handled;
+}
+
+void MemoControl::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (showsFocusFrame()) {
+        QPainter painter(viewport());
+        drawFocusFrame(painter, QRect(viewport()->mapFrom(this, QPoint(0, 0)), size()));
+    }
+}
+
+void MemoControl::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+    update();
+}
+
+void MemoControl::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
+    update();
 }

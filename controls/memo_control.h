@@ -1,9 +1,13 @@
 #pragma once
 
+#include "text_zoom.h"
+
 #include <QPlainTextEdit>
 
-// A multi-line text field: lines wrap at its width, and Tab and Shift+Tab go
-// on along the tab order, never into the text, as in any form.
+// A multi-line text field: lines wrap at its width, Tab and Shift+Tab go on
+// along the tab order, never into the text, as in any form, and the reader
+// can make its text larger (TextZoom). Focused once the keyboard has moved
+// the focus in its window, it shows the focus frame round it.
 class MemoControl : public QPlainTextEdit {
     Q_OBJECT
 
@@ -12,4 +16,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool showsFocusFrame() const;
+
+    TextZoom zoom_;
 };

@@ -68,10 +68,12 @@ void addContacts(std::vector<ControlSpec> &layout)
                           .parent = "Panel1", .caption = contact.name, .font = tnrBold(19, Colour::Navy)});
         layout.push_back({.name = block.mailButton, .kind = FlatButton, .place = {16, block.mailTop, block.mailWidth, 34},
                           .parent = "Panel1", .caption = MailButtonPrefix + contact.mail,
-                          .picture = asset("mail.bmp"), .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Hand});
+                          .picture = asset("mail.bmp"), .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Hand,
+                          .described = contact.name});
         layout.push_back({.name = block.siteButton, .kind = FlatButton, .place = {16, block.siteTop, block.siteWidth, 34},
                           .parent = "Panel1", .caption = SiteButtonPrefix + contact.siteDescription,
-                          .picture = asset("site.bmp"), .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Hand});
+                          .picture = asset("site.bmp"), .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Hand,
+                          .described = contact.name});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "form1_texts.h"
 #include "group_data.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -33,7 +34,16 @@ QString bodyWithLine(const QPlainTextEdit &message, const QString &line)
 void TForm1::SpeedButton8Click()
 {
     if (const std::optional<QString> file = services_.pickFile(this))
-        state_.AttachPath = *file;
+        setAttachment(*file);
+}
+
+void TForm1::setAttachment(const QString &path)
+{
+    state_.AttachPath = path;
+    // Nothing on the form shows the attachment; a screen reader hears the
+    // file's name with the button's.
+    controls_->widget(QStringLiteral("SpeedButton8"))
+        ->setAccessibleDescription(path.isEmpty() ? Form1Texts::AttachHint.trimmed() : QFileInfo(path).fileName());
 }
 
 void TForm1::SpeedButton7Click()

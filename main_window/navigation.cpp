@@ -133,7 +133,7 @@ bool TForm1::ShowTopic(bool KeepCurrent)
         state_.PanelOverText.reset();
         showContent();
         parts_.Memo2.setCaption(Form1Texts::JoinGreeting);
-        state_.AttachPath.clear();
+        setAttachment({});
         return true;
     }
     return true;

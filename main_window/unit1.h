@@ -84,6 +84,7 @@ private:
 
     // The join form.
     void SpeedButton8Click();
+    void setAttachment(const QString &path);
     void SpeedButton7Click();
     void SpeedButton10Click();
 

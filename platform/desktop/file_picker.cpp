@@ -8,6 +8,21 @@
 
 namespace {
 
+// Closes the dialog's own popups before the dialog itself, however it is
+// closed (Return in the list of completions or in the name field, a button,
+// Escape, the window manager). A list of completions still open when the
+// dialog goes makes Qt refuse the main window its activation, and the keyboard
+// then reaches no window at all.
+class FilePickerDialog : public QFileDialog {
+public:
+    void done(int result) override
+    {
+        for (QCompleter *completer : findChildren<QCompleter *>())
+            completer->popup()->hide();
+        QFileDialog::done(result);
+    }
+};
+
 // Qt's file dialog stores its state in QtProject.conf when it is destroyed, and
 // the program writes no files. So one dialog, belonging to no window (an owner
 // would destroy it with itself), is made on first use and never destroyed; the
@@ -17,7 +32,7 @@ QFileDialog *openDialog = nullptr;
 QFileDialog *theOpenDialog()
 {
     if (!openDialog) {
-        openDialog = new QFileDialog;
+        openDialog = new FilePickerDialog;
         // A desktop's own dialog would write lists of recently used files.
         openDialog->setOption(QFileDialog::DontUseNativeDialog);
         openDialog->setFileMode(QFileDialog::ExistingFile);
@@ -37,10 +52,11 @@ std::optional<QString> pickExistingFile(QWidget *owner)
     dialog->windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
     dialog->setWindowModality(Qt::ApplicationModal);
     const int result = dialog->exec();
-    // The list of completions for a typed name is a window of its own, which
-    // the dialog's hiding leaves over the main window, eating the next click.
-    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
-        completer->popup()->hide();
+    // Without a window manager, or with one that gives the focus to no window
+    // when a dialog goes, nothing would hand the keyboard back: the owner's
+    // window asks for it, and its focus comes back where it was.
+    if (owner)
+        owner->window()->activateWindow();
     if (result != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog->selectedFiles();

@@ -1,6 +1,9 @@
 // Every control that reacts to the pointer has a name a screen reader can
 // announce: its own, its hint or its caption.
 #include "form1_fixture.h"
+#include "form1_layout.h"
+#include "form3_texts.h"
+#include "group_data.h"
 #include "radio_group_control.h"
 
 #include <QAccessible>
@@ -56,6 +59,34 @@ private slots:
         for (const auto &[rest, lit] : {std::pair{"Image2", "Image3"}, {"Image6", "Image7"}, {"Image8", "Image23"}}) {
             QVERIFY(!spokenName(f.w(rest)).isEmpty());
             QCOMPARE(spokenName(f.w(rest)), spokenName(f.w(lit)));
+        }
+    }
+
+    // The sender dialog's recipient is heard as the address it shows, not as
+    // its hint, which describes it; the same as the address changes.
+    void recipientIsNamedByTheAddressShown()
+    {
+        Form1Fixture f;
+        FormControls &controls = f.form3.controls();
+        for (const QString &address : {QStringLiteral("asb@example.org"), QStringLiteral("иван@почта.рф")}) {
+            controls.setCaption("Label5", address);
+            QAccessibleInterface *recipient = QAccessible::queryAccessibleInterface(controls.widget("Label5"));
+            QVERIFY(recipient);
+            QCOMPARE(recipient->text(QAccessible::Name), address);
+            QCOMPARE(recipient->text(QAccessible::Description), Form3Texts::RecipientHint.trimmed());
+        }
+    }
+
+    // Each contact's buttons tell whose they are.
+    void contactButtonsNameTheirPerson()
+    {
+        Form1Fixture f;
+        for (int i = 0; i < ContactCount; ++i) {
+            for (const QString &button : {contactMailButton(i), contactSiteButton(i)}) {
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(f.w(button));
+                QVERIFY(accessible);
+                QCOMPARE(accessible->text(QAccessible::Description), Contacts[i].name);
+            }
         }
     }
 

@@ -143,6 +143,35 @@ private slots:
         QVERIFY(stayedOpen);
     }
 
+    void arrowKeysChoose_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Down from the first") << 0 << QList<Qt::Key>{Qt::Key_Down} << 1;
+        QTest::newRow("Down twice, Up") << 0 << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1;
+        QTest::newRow("Up from the third") << 2 << QList<Qt::Key>{Qt::Key_Up} << 1;
+        QTest::newRow("Space on the first") << 0 << QList<Qt::Key>{Qt::Key_Space} << 0;
+        QTest::newRow("Down, Space") << 0 << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Space} << 1;
+    }
+    // The arrow keys choose the item they move to, as Space does the focused one.
+    void arrowKeysChoose()
+    {
+        QFETCH(int, from);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(int, chosen);
+        Chooser c;
+        ChooserInput input{c.form};
+        c.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c.form));
+        input.group()->item(from)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), input.group()->item(from));
+        for (const Qt::Key key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(input.group()->itemIndex(), chosen);
+        QCOMPARE(QApplication::focusWidget(), input.group()->item(chosen));
+    }
+
     // The desktop is handed the chosen document in the program's text folder;
     // an answer of 32 or less means it could not be opened.
     void opensChosenDocument_data()

@@ -6,6 +6,7 @@
 #include "typing.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <unistd.h>
@@ -121,6 +122,12 @@ private slots:
         QCOMPARE(f.state().AttachPath, attached);
         QCOMPARE(f.services.log, QStringList(picks.size(), "pick"));
         QCOMPARE(f.captions(), before);
+        // A screen reader hears the attached file's name with the button.
+        QCOMPARE(f.w("SpeedButton8")->accessibleDescription(),
+                 attached.isEmpty() ? QStringLiteral("Не обязательно") : QFileInfo(attached).fileName());
+        // Shown again, the form has no attachment, and says so.
+        f.clickOn("Label12");
+        QCOMPARE(f.w("SpeedButton8")->accessibleDescription(), QStringLiteral("Не обязательно"));
     }
 
     // Showing the form again, straight away or after another topic, forgets

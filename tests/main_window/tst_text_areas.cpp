@@ -1,13 +1,17 @@
 // The topic text and the join form's message field behave as text fields
 // wherever that leaves the window move alone: a click puts the text cursor
 // where it was, Tab goes on to the next field, and each shows its own
-// pointer over its text.
+// pointer over its text. The reader can make their text larger by the keys
+// and the wheel with Ctrl, and by nothing else.
+#include "colour_names.h"
 #include "form1_fixture.h"
 #include "typing.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 namespace {
 
@@ -39,6 +43,38 @@ struct TextAreaFixture : Form1Fixture {
 
     const QString area;
 };
+
+// The keys of a keyboard, each with its modifiers, as QKeyCombination's numbers.
+using Keys = QList<int>;
+
+int ctrl(Qt::Key key, Qt::KeyboardModifiers more = {})
+{
+    return QKeyCombination(Qt::ControlModifier | more, key).toCombined();
+}
+
+// A text of one key: what the key types, when it types.
+QString typed(int combined)
+{
+    const Qt::Key key = QKeyCombination::fromCombined(combined).key();
+    return key == Qt::Key_Plus ? QStringLiteral("+") : key == Qt::Key_Equal ? QStringLiteral("=")
+           : key == Qt::Key_Minus ? QStringLiteral("-") : key == Qt::Key_0 ? QStringLiteral("0") : QString();
+}
+
+void pressKeys(QWidget *target, const Keys &keys)
+{
+    for (const int combined : keys) {
+        const QKeyCombination key = QKeyCombination::fromCombined(combined);
+        QTest::sendKeyEvent(QTest::Click, target, key.key(), typed(combined), key.keyboardModifiers());
+    }
+}
+
+void turnWheel(QPlainTextEdit *area, int notches, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at = area->viewport()->rect().center();
+    QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &wheel);
+}
 
 void addAreas()
 {
@@ -136,6 +172,142 @@ private slots:
             QVERIFY(QApplication::focusWidget() != f.text());
         else if (!reaches.isEmpty())
             QCOMPARE(QApplication::focusWidget(), f.w(reaches));
+    }
+
+    void textSizeKeys_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<Keys>("keys");
+        // How much larger the text ends, in quarters of the layout's size.
+        QTest::addColumn<int>("quarters");
+        // What the keys typed into the text.
+        QTest::addColumn<QString>("typedText");
+        const int plus = ctrl(Qt::Key_Plus, Qt::ShiftModifier);
+        const int minus = ctrl(Qt::Key_Minus);
+        for (const char *area : {"Memo1", "Memo2"}) {
+            const QString name = QString::fromLatin1(area);
+            QTest::addRow("%s: Ctrl+plus", area) << name << Keys{plus} << 1 << QString();
+            QTest::addRow("%s: Ctrl+=", area) << name << Keys{ctrl(Qt::Key_Equal)} << 1 << QString();
+            QTest::addRow("%s: Ctrl+keypad plus", area)
+                << name << Keys{ctrl(Qt::Key_Plus, Qt::KeypadModifier)} << 1 << QString();
+            QTest::addRow("%s: three up, one down", area) << name << Keys{plus, plus, plus, minus} << 2 << QString();
+            QTest::addRow("%s: Ctrl+keypad minus", area)
+                << name << Keys{plus, plus, ctrl(Qt::Key_Minus, Qt::KeypadModifier)} << 1 << QString();
+            QTest::addRow("%s: no larger than three times", area) << name << Keys(12, plus) << 8 << QString();
+            QTest::addRow("%s: no smaller than the layout's", area) << name << Keys{minus, minus, plus} << 1
+                                                                   << QString();
+            QTest::addRow("%s: Ctrl+0 restores", area) << name << Keys{plus, plus, plus, ctrl(Qt::Key_0)} << 0
+                                                       << QString();
+            QTest::addRow("%s: plus alone types", area)
+                << name << Keys{QKeyCombination(Qt::ShiftModifier, Qt::Key_Plus).toCombined()} << 0
+                << QStringLiteral("+");
+            // Ctrl+Alt is AltGr on many keyboards: the key types its character.
+            QTest::addRow("%s: Ctrl+Alt+= is no size key", area)
+                << name << Keys{ctrl(Qt::Key_Equal, Qt::AltModifier)} << 0 << QStringLiteral("=");
+        }
+    }
+    // The size keys change the size and type nothing; other keys leave it.
+    void textSizeKeys()
+    {
+        QFETCH(QString, area);
+        QFETCH(Keys, keys);
+        QFETCH(int, quarters);
+        QFETCH(QString, typedText);
+        TextAreaFixture f(area);
+        const int layoutSize = f.text()->font().pixelSize();
+        QVERIFY(layoutSize > 0);
+        const QRect place = f.text()->geometry();
+        f.text()->setFocus(Qt::OtherFocusReason);
+        pressKeys(f.text(), keys);
+        QCOMPARE(f.text()->font().pixelSize(), layoutSize + layoutSize * quarters / 4);
+        QCOMPARE(f.c().caption(area), typedText + SomeText);
+        // The text stays in its place and wraps there.
+        QCOMPARE(f.text()->geometry(), place);
+        QCOMPARE(f.text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    void textSizeWheel_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QList<int>>("notches");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("quarters");
+        for (const char *area : {"Memo1", "Memo2"}) {
+            const QString name = QString::fromLatin1(area);
+            QTest::addRow("%s: Ctrl+wheel up", area) << name << QList<int>{1} << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+            QTest::addRow("%s: Ctrl+wheel up twice, down once", area)
+                << name << QList<int>{1, 1, -1} << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+            QTest::addRow("%s: Ctrl+wheel down at the layout's size", area)
+                << name << QList<int>{-1} << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+            QTest::addRow("%s: the wheel alone", area) << name << QList<int>{1, -1, -1} << Qt::KeyboardModifiers() << 0;
+            QTest::addRow("%s: Shift+wheel", area) << name << QList<int>{1} << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+        }
+    }
+    void textSizeWheel()
+    {
+        QFETCH(QString, area);
+        QFETCH(QList<int>, notches);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, quarters);
+        TextAreaFixture f(area);
+        const int layoutSize = f.text()->font().pixelSize();
+        for (const int notch : notches)
+            turnWheel(f.text(), notch, modifiers);
+        QCOMPARE(f.text()->font().pixelSize(), layoutSize + layoutSize * quarters / 4);
+    }
+
+    // A larger topic text scrolls in the same place, and stays larger for the
+    // next topic.
+    void largerTextHoldsAcrossTopics()
+    {
+        TextAreaFixture f(QStringLiteral("Memo1"));
+        const int layoutSize = f.text()->font().pixelSize();
+        const int plus = ctrl(Qt::Key_Plus, Qt::ShiftModifier);
+        pressKeys(f.text(), Keys(8, plus));
+        QCOMPARE(f.text()->font().pixelSize(), 3 * layoutSize);
+        f.clickOn(QStringLiteral("Label3"));
+        f.clickOn(QStringLiteral("Label2"));
+        QCOMPARE(f.text()->font().pixelSize(), 3 * layoutSize);
+        QVERIFY2(f.text()->verticalScrollBar()->maximum() > 0, "the larger topic text does not scroll");
+        QCOMPARE(f.text()->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void focusFrameOnceTheKeyboardMovedIt_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("topic text, Shift+Tab from the menu") << QStringLiteral("Memo1") << QString();
+        QTest::newRow("message field, Tab from the region") << QStringLiteral("Memo2") << QStringLiteral("Edit3");
+    }
+    // A text area focused by the keyboard shows the navy and yellow frame; a
+    // click into it shows none.
+    void focusFrameOnceTheKeyboardMovedIt()
+    {
+        QFETCH(QString, area);
+        QFETCH(QString, before);
+        TextAreaFixture f(area);
+        QVERIFY(f.activate());
+        const auto framed = [&] {
+            const QImage shot = f.text()->grab().toImage();
+            return shot.pixel(0, shot.height() / 2) == QColor(Colour::Navy).rgb()
+                   && shot.pixel(1, shot.height() / 2) == QColor(Colour::Yellow).rgb();
+        };
+        f.press(area, f.pointOf(3));
+        f.release(area, f.pointOf(3));
+        QCOMPARE(QApplication::focusWidget(), f.text());
+        QVERIFY2(!framed(), "a click shows the focus frame");
+        // The keyboard moves the focus away and back again.
+        QTest::keyClick(f.text(), Qt::Key_Tab);
+        if (before.isEmpty()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        } else {
+            f.w(before)->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(f.w(before), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), f.text());
+        QVERIFY2(framed(), "no focus frame after the keyboard");
+        f.text()->clearFocus();
+        QVERIFY2(!framed(), "the frame stays without the focus");
     }
 
     void pointerOverTheText_data()
