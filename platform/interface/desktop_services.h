@@ -14,6 +14,7 @@ struct TopLevelWindow {
     QString title;          // its first 127 characters
     bool hasOwner = false;  // an owned window (a dialog, a transient) is skipped
     bool isOwn = false;     // created by this very process
+    bool isProgramWindow = false;  // marked as this program's application window
 };
 
 // How a handed-over document or web address asks to be shown. The desktop's
