@@ -6,9 +6,7 @@
 #include "group_data.h"
 
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <memory>
 
 // The join form: the reader's name, address and region, a message and an
 // optional attachment, sent through the mail program or the provider's site.
@@ -16,16 +14,19 @@
 namespace {
 
 // The message's text as it will be once the line is added as its last line,
-// its lines joined by CR LF; the form itself stays as it is.
+// its lines joined by CR LF; the form itself stays as it is. Only the
+// message's own line ends become CR LF: a line or paragraph separator typed
+// within a line (U+2028, U+2029) goes as typed.
 QString bodyWithLine(const QPlainTextEdit &message, const QString &line)
 {
-    const std::unique_ptr<QTextDocument> after(message.document()->clone());
-    QTextCursor end(after.get());
-    end.movePosition(QTextCursor::End);
-    if (!after->isEmpty())
-        end.insertBlock();
-    end.insertText(line);
-    return after->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    const QTextDocument &document = *message.document();
+    // The raw text ends each of the message's lines with U+2029; a U+2029
+    // typed there is a line end of the field, as the reader sees it.
+    QString body = document.toRawText().replace(QChar::Nbsp, u' ');
+    body.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    if (!document.isEmpty())
+        body += QStringLiteral("\r\n");
+    return body + line;
 }
 
 }  // namespace
