@@ -6,6 +6,8 @@
 #include "first_frame.h"
 #include "font_warm_up.h"
 #include "livorada_application.h"
+#include "open_file_limit.h"
+#include "platform_start_report.h"
 #include "program_file.h"
 #include "program_icon.h"
 #include "qt_translation.h"
@@ -19,9 +21,11 @@
 #include <QWindow>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
+    raiseOpenFileLimit();
     // Font work starts on another core at once; see FontWarmUp.
     FontWarmUp fonts;
     // Window positions, the window list and the system move need X11; on a
@@ -36,7 +40,11 @@ int main(int argc, char *argv[])
     }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
+    auto platformStart = std::make_unique<PlatformStartReport>();
     LivoradaApplication application(argc, argv, fonts);
+    platformStart.reset();
+    if (!QGuiApplication::primaryScreen())
+        PlatformStartReport::fail();
     installQtRussianTranslation();
     const QString programFile = programFilePath();
     // A file named in Windows-1251 gets the title a reader would read in it.

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <algorithm>
@@ -233,6 +235,28 @@ private slots:
         QVERIFY(hidden.start());
         QVERIFY(findWindows(QStringLiteral("Error")).isEmpty());
         hidden.saveScreenshot("02-program-file-without-title");
+    }
+
+    // Started with a low soft limit on open files (ulimit -n 20), the program
+    // raises it to the hard limit.
+    void lowOpenFileLimitRaised()
+    {
+        rlimit own{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &own), 0);
+        QVERIFY2(own.rlim_max > 20, "a hard limit above the low one");
+        ProgramSession program(desktop.environment());
+        program.process().setChildProcessModifier([hard = own.rlim_max] {
+            const rlimit low{20, hard};
+            setrlimit(RLIMIT_NOFILE, &low);
+        });
+        QVERIFY(program.start());
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(program.process().processId()));
+        QVERIFY(limits.open(QIODevice::ReadOnly));
+        const QString table = QString::fromLatin1(limits.readAll());
+        const QRegularExpressionMatch row =
+            QRegularExpression(QStringLiteral("Max open files\\s+(\\S+)\\s+(\\S+)")).match(table);
+        QVERIFY2(row.hasMatch(), qPrintable(table));
+        QCOMPARE(row.captured(1), row.captured(2));
     }
 
     void screenSmallerThanTheWindow()
