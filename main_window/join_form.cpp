@@ -43,15 +43,19 @@ void TForm1::SpeedButton7Click()
         return;
     const QString line = parts_.Edit1.caption() + u' ' + parts_.Edit2.caption() + u' ' + parts_.Edit3.caption();
     auto *message = parts_.Memo2.as<QPlainTextEdit>();
-    const QString body = bodyWithLine(*message, line);
-    // Measured before anything changes: a message the mail program cannot be
-    // handed leaves the form as it was.
-    if (!services_.canSendMail({GroupAddress, Form1Texts::JoinSubject, body, state_.AttachPath})) {
+    const MailMessage mail{GroupAddress, Form1Texts::JoinSubject, bodyWithLine(*message, line), state_.AttachPath};
+    // Looked at before anything changes: a message the mail program cannot be
+    // handed, or whose attachment it could not read, leaves the form as it was.
+    if (!services_.canSendMail(mail)) {
         services_.plainBox(Form1Texts::TooLongMessage);
         return;
     }
+    if (!services_.canReadAttachment(mail)) {
+        services_.plainBox(Form1Texts::SendFailedMessage);
+        return;
+    }
     message->appendPlainText(line);
-    SendByMapi(GroupAddress, Form1Texts::JoinSubject, body, state_.AttachPath);
+    SendByMapi(mail.recipient, mail.subject, mail.body, mail.attachmentPath);
 }
 
 bool TForm1::SendByMapi(const QString &Recipient, const QString &Subject, const QString &Body,

@@ -2,6 +2,7 @@
 
 #include "closing_period.h"
 #include "file_picker.h"
+#include "mail/attachment_check.h"
 #include "mail/mail_handover.h"
 #include "message_box.h"
 #include "shell_open.h"
@@ -107,6 +108,11 @@ void QtDesktopServices::reportError(const QString &message)
 bool QtDesktopServices::canSendMail(const MailMessage &message)
 {
     return canHandOver(mailtoMessageFor(message));
+}
+
+bool QtDesktopServices::canReadAttachment(const MailMessage &message)
+{
+    return attachmentReadable(mailtoMessageFor(message));
 }
 
 bool QtDesktopServices::sendMail(const MailMessage &message)

@@ -74,6 +74,10 @@ public:
     // hand-over has a limit on its length).
     virtual bool canSendMail(const MailMessage &message) = 0;
 
+    // Whether the attachment the message carries, if any, is a regular file
+    // there to be read (see attachmentReadable).
+    virtual bool canReadAttachment(const MailMessage &message) = 0;
+
     // Hands a message to the reader's mail program for composing: true when
     // it was handed over.
     virtual bool sendMail(const MailMessage &message) = 0;

@@ -285,6 +285,24 @@ private slots:
         QCOMPARE(mailtoMessageFor(f.services.mails[0]).attachment, attachment);
     }
 
+    // An attachment the mail program could not read (gone, no regular file,
+    // no read permission) is found at the press: the send-failure box shows,
+    // nothing is handed over and the form stays as it was.
+    void unreadableAttachmentNotSent()
+    {
+        JoinFixture f;
+        f.attach(QStringLiteral("/tmp/анкета.pdf"));
+        f.fill("Анна", "anna@example.com", "Ольховка");
+        const QStringList before = f.captions();
+        f.services.clear();
+        f.services.attachmentReadable = false;
+        f.clickOn("SpeedButton7");
+        QCOMPARE(f.services.log, QStringList(FailedBox));
+        QVERIFY(f.services.mails.isEmpty());
+        QCOMPARE(f.captions(), before);
+        QCOMPARE(f.state().AttachPath, QStringLiteral("/tmp/анкета.pdf"));
+    }
+
     void mailProgramResult_data()
     {
         QTest::addColumn<int>("result");
