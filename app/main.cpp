@@ -25,7 +25,7 @@
 
 int main(int argc, char *argv[])
 {
-    raiseOpenFileLimit();
+    fitOpenFileLimit();
     // Font work starts on another core at once; see FontWarmUp.
     FontWarmUp fonts;
     // Window positions, the window list and the system move need X11; on a

@@ -1,6 +1,7 @@
 // The program's start in odd surroundings: many copies started at the same
 // instant, a program file whose name gives no title, a screen smaller than
 // the window, a program folder whose name is not UTF-8 or is very long.
+#include "main_window_look.h"
 #include "program_session.h"
 #include "recording_desktop.h"
 
@@ -257,6 +258,25 @@ private slots:
             QRegularExpression(QStringLiteral("Max open files\\s+(\\S+)\\s+(\\S+)")).match(table);
         QVERIFY2(row.hasMatch(), qPrintable(table));
         QCOMPARE(row.captured(1), row.captured(2));
+    }
+
+    // Where even the hard limit is low, the program still paints its windows
+    // and the file picker (empty, as its folder cannot be read), which closes.
+    void lowHardOpenFileLimit()
+    {
+        ProgramSession program(desktop.environment());
+        program.process().setChildProcessModifier([] {
+            const rlimit low{20, 20};
+            setrlimit(RLIMIT_NOFILE, &low);
+        });
+        QVERIFY(program.start());
+        program.click(main_window::captionPoint(12));
+        program.click(main_window::AttachButton);
+        QVERIFY(waitForWindowOf(program.process(), QStringLiteral("Открыть")));
+        program.saveScreenshot("03-file-picker-with-20-descriptors");
+        program.key("Escape");
+        QVERIFY(waitForNoWindow(QStringLiteral("Открыть")));
+        QCOMPARE(program.process().state(), QProcess::Running);
     }
 
     void screenSmallerThanTheWindow()
