@@ -9,6 +9,7 @@
 #include "start_turn.h"
 #include "window_mover.h"
 #include "window_owner.h"
+#include "spare_descriptors.h"
 #include "x11_window_list.h"
 
 #include <QApplication>
@@ -67,6 +68,13 @@ void QtDesktopServices::setClipboardText(const QString &text)
 
 std::optional<QString> QtDesktopServices::pickFile(QWidget *owner)
 {
+    // Far more than the dialog takes while it is up.
+    constexpr int descriptorsForThePicker = 64;
+    if (!hasSpareDescriptors(descriptorsForThePicker)) {
+        errorBox(QStringLiteral("Не удалось открыть окно выбора файла: программе не хватает дескрипторов файлов.\r"
+                                "Закройте другие программы или увеличьте ограничение (ulimit -n)."));
+        return std::nullopt;
+    }
     return pickExistingFile(owner ? owner : mainWindow_);
 }
 

@@ -2,6 +2,7 @@
 // instant, a program file whose name gives no title, a screen smaller than
 // the window, a program folder whose name is not UTF-8 or is very long.
 #include "main_window_look.h"
+#include "panels.h"
 #include "program_session.h"
 #include "recording_desktop.h"
 
@@ -260,8 +261,9 @@ private slots:
         QCOMPARE(row.captured(1), row.captured(2));
     }
 
-    // Where even the hard limit is low, the program still paints its windows
-    // and the file picker (empty, as its folder cannot be read), which closes.
+    // Where even the hard limit is low, the program still paints its windows,
+    // and the file picker, which would need more descriptors than are left,
+    // gives way to a box saying so; the program goes on.
     void lowHardOpenFileLimit()
     {
         ProgramSession program(desktop.environment());
@@ -270,12 +272,19 @@ private slots:
             setrlimit(RLIMIT_NOFILE, &low);
         });
         QVERIFY(program.start());
+        // The caption picks its topic as the pointer moves onto it.
+        program.moveTo(ClearOfControls);
+        program.moveTo(main_window::captionPoint(12));
         program.click(main_window::captionPoint(12));
+        QVERIFY(waitUntil([&] { return program.pixel(PanelWhiteSpot) == QColor(Qt::white); }));
+        program.moveTo(main_window::AttachButton);
         program.click(main_window::AttachButton);
-        QVERIFY(waitForWindowOf(program.process(), QStringLiteral("Открыть")));
-        program.saveScreenshot("03-file-picker-with-20-descriptors");
-        program.key("Escape");
-        QVERIFY(waitForNoWindow(QStringLiteral("Открыть")));
+        const std::optional<QString> box = waitForWindowOf(program.process(), QStringLiteral("Error"), 30000);
+        QVERIFY(box);
+        program.saveScreenshot("03-no-file-picker-with-20-descriptors");
+        answerBox(*box);
+        QVERIFY(waitForNoWindow(QStringLiteral("Error")));
+        QVERIFY(findWindows(QStringLiteral("Открыть")).isEmpty());
         QCOMPARE(program.process().state(), QProcess::Running);
     }
 
