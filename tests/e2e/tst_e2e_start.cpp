@@ -267,8 +267,9 @@ private slots:
     void lowHardOpenFileLimit()
     {
         ProgramSession program(desktop.environment());
+        // Room for the program itself (and a sanitizer's runtime), not for the picker.
         program.process().setChildProcessModifier([] {
-            const rlimit low{20, 20};
+            const rlimit low{48, 48};
             setrlimit(RLIMIT_NOFILE, &low);
         });
         QVERIFY(program.start());

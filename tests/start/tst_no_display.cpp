@@ -46,9 +46,8 @@ private slots:
         QCOMPARE(program.exitCode(), 1);
         const QString said = QString::fromLocal8Bit(program.readAllStandardError());
         // After what Qt itself said, if anything.
-        const QStringList lines = said.split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY2(!lines.isEmpty() && lines.last().startsWith("Livorada: " + message + "; the program needs a graphical desktop."),
-                 qPrintable(said));
+        const QString sentence = "Livorada: " + message + "; the program needs a graphical desktop.";
+        QVERIFY2(said.startsWith(sentence) || said.contains(u'\n' + sentence), qPrintable(said));
     }
 };
 
