@@ -8,7 +8,9 @@
 #include "first_frame.h"
 #include "font_warm_up.h"
 #include "livorada_application.h"
+#include "open_file_limit.h"
 #include "picture_places.h"
+#include "platform_start_report.h"
 #include "program_file.h"
 #include "program_icon.h"
 #include "qt_translation.h"
@@ -22,9 +24,11 @@
 #include <QWindow>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
+    fitOpenFileLimit();
     // Font work starts on another core at once; see FontWarmUp.
     FontWarmUp fonts;
     // Window positions, the window list and the system move need X11; on a
@@ -42,7 +46,11 @@ int main(int argc, char *argv[])
     // make every window twice its size, and 125 % leave it at its smallest.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
+    auto platformStart = std::make_unique<PlatformStartReport>();
     LivoradaApplication application(argc, argv, fonts);
+    platformStart.reset();
+    if (!QGuiApplication::primaryScreen())
+        PlatformStartReport::fail();
     installQtRussianTranslation();
     const QString programFile = programFilePath();
     // The @2x pictures are looked for in the program's folder, whatever its name.

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QMimeData>
 
 MemoControl::MemoControl(QWidget *parent, bool verticalScrollBar) : QPlainTextEdit(parent)
 {
@@ -74,4 +75,18 @@ void MemoControl::focusOutEvent(QFocusEvent *event)
     QPlainTextEdit::focusOutEvent(event);
     viewport()->update();
     update();
+}
+
+void MemoControl::insertFromMimeData(const QMimeData *source)
+{
+    // Qt 6.4 takes the first of the formats offered without asking whether
+    // there is one, and a clipboard or selection that nobody owns, whose owner
+    // has gone or that offers nothing has none. The text is read once, so an
+    // owner that goes between two questions cannot change the answer.
+    const QString text = source ? source->text() : QString();
+    if (text.isEmpty())
+        return;
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
 }

@@ -7,7 +7,8 @@
 // A multi-line text field: lines wrap at its width, Tab and Shift+Tab go on
 // along the tab order, never into the text, as in any form, and the reader
 // can make its text larger (TextZoom). Focused once the keyboard has moved
-// the focus in its window, it shows the focus frame round it.
+// the focus in its window, it shows the focus frame round it. A paste or a
+// drop takes the plain text offered, and is nothing where none is.
 class MemoControl : public QPlainTextEdit {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     bool showsFocusFrame() const;

@@ -7,9 +7,7 @@
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <memory>
 
 // The join form: the reader's name, address and region, a message and an
 // optional attachment, sent through the mail program or the provider's site.
@@ -17,16 +15,19 @@
 namespace {
 
 // The message's text as it will be once the line is added as its last line,
-// its lines joined by CR LF; the form itself stays as it is.
+// its lines joined by CR LF; the form itself stays as it is. Only the
+// message's own line ends become CR LF: a line or paragraph separator typed
+// within a line (U+2028, U+2029) goes as typed.
 QString bodyWithLine(const QPlainTextEdit &message, const QString &line)
 {
-    const std::unique_ptr<QTextDocument> after(message.document()->clone());
-    QTextCursor end(after.get());
-    end.movePosition(QTextCursor::End);
-    if (!after->isEmpty())
-        end.insertBlock();
-    end.insertText(line);
-    return after->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    const QTextDocument &document = *message.document();
+    // The raw text ends each of the message's lines with U+2029; a U+2029
+    // typed there is a line end of the field, as the reader sees it.
+    QString body = document.toRawText().replace(QChar::Nbsp, u' ');
+    body.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    if (!document.isEmpty())
+        body += QStringLiteral("\r\n");
+    return body + line;
 }
 
 }  // namespace
@@ -52,15 +53,19 @@ void TForm1::SpeedButton7Click()
         return;
     const QString line = parts_.Edit1.caption() + u' ' + parts_.Edit2.caption() + u' ' + parts_.Edit3.caption();
     auto *message = parts_.Memo2.as<QPlainTextEdit>();
-    const QString body = bodyWithLine(*message, line);
-    // Measured before anything changes: a message the mail program cannot be
-    // handed leaves the form as it was.
-    if (!services_.canSendMail({GroupAddress, Form1Texts::JoinSubject, body, state_.AttachPath})) {
+    const MailMessage mail{GroupAddress, Form1Texts::JoinSubject, bodyWithLine(*message, line), state_.AttachPath};
+    // Looked at before anything changes: a message the mail program cannot be
+    // handed, or whose attachment it could not read, leaves the form as it was.
+    if (!services_.canSendMail(mail)) {
         services_.plainBox(Form1Texts::TooLongMessage);
         return;
     }
+    if (!services_.canReadAttachment(mail)) {
+        services_.plainBox(Form1Texts::SendFailedMessage);
+        return;
+    }
     message->appendPlainText(line);
-    SendByMapi(GroupAddress, Form1Texts::JoinSubject, body, state_.AttachPath);
+    SendByMapi(mail.recipient, mail.subject, mail.body, mail.attachmentPath);
 }
 
 bool TForm1::SendByMapi(const QString &Recipient, const QString &Subject, const QString &Body,

@@ -4,11 +4,27 @@
 #include "regular_file.h"
 
 #include <QStringDecoder>
+#include <optional>
 
 namespace {
 
+// A file that opens with a UTF-16 byte order mark (what Windows editors save
+// as "Unicode"), in either byte order.
+std::optional<QStringDecoder::Encoding> utf16Of(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
 QString decode(const QByteArray &bytes)
 {
+    if (const auto utf16 = utf16Of(bytes)) {
+        QStringDecoder decoder(*utf16, QStringDecoder::Flag::Stateless);
+        return decoder.decode(QByteArrayView(bytes).sliced(2));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) {

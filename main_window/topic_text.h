@@ -18,7 +18,8 @@ struct TopicText {
 // LargestTopicText bytes: a pipe, a device or a socket is refused without
 // waiting for it, and so is a larger file. The group's files are
 // Windows-1251; a file that is valid UTF-8 throughout (with or without a byte
-// order mark) is read as UTF-8. A line ends at CR LF, a lone CR or a lone LF.
+// order mark) is read as UTF-8, and one that opens with a UTF-16 byte order
+// mark (little- or big-endian) as UTF-16. A line ends at CR LF, a lone CR or a lone LF.
 // Control characters other than tab come out as U+FFFD, so each shows as a
 // mark of its own.
 TopicText readTopicText(const QString &path);

@@ -82,8 +82,10 @@ void TForm1::FormCreate(const QString &programFile)
         state_.ProgramDir += u'/';
 }
 
-// True when another program already shows a window bearing our title. A
-// title that is not there (a program file named ".x") names no running copy.
+// True when another copy of this program already has its application window
+// up, bearing our title: another program's window of that title (a file
+// manager's showing a folder so named) is none. A title that is not there (a
+// program file named ".x") names no running copy.
 bool TForm1::InstanceCheck()
 {
     if (applicationTitle_.isEmpty())
@@ -91,7 +93,7 @@ bool TForm1::InstanceCheck()
     for (const TopLevelWindow &window : services_.topLevelWindows()) {
         if (window.isOwn || window.hasOwner)
             continue;
-        if (window.title == applicationTitle_)
+        if (window.isProgramWindow && window.title == applicationTitle_)
             return true;
     }
     return false;

@@ -2,7 +2,9 @@
 
 #include "frame_extents.h"
 
+#include <QLabel>
 #include <QScreen>
+#include <QTextLayout>
 #include <QWindow>
 
 namespace {
@@ -11,6 +13,40 @@ constexpr int frameRequestMs = 200;
 // After showing, how often and how many times the reported frame is read.
 constexpr int frameCheckMs = 20;
 constexpr int frameChecks = 50;
+// Room left for a frame not known yet when the box takes its size.
+const QMargins frameAllowance(8, 32, 8, 8);
+
+// The text with all but `kept` of its characters taken out of its middle and
+// an ellipsis in their place; a character of two UTF-16 units stays whole.
+QString middleElided(const QString &text, qsizetype kept)
+{
+    qsizetype head = (kept + 1) / 2;
+    qsizetype tail = kept - head;
+    if (head > 0 && text.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && text.at(text.size() - tail).isLowSurrogate())
+        --tail;
+    return text.left(head) + QChar(0x2026) + text.right(tail);
+}
+
+// Whether no line of the label is wider than the label: the label breaks its
+// lines between words only, and cuts off a word longer than a line.
+bool noLineCutOff(const QLabel &label)
+{
+    const int width = label.contentsRect().width();
+    QTextLayout layout(QString(label.text()).replace(u'\n', QChar::LineSeparator), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool within = true;
+    for (QTextLine line = layout.createLine(); within && line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        within = line.naturalTextWidth() <= width + 1;
+    }
+    layout.endLayout();
+    return within;
+}
 }  // namespace
 
 CentredBox::CentredBox(Icon icon, const QString &caption)
@@ -24,7 +60,9 @@ void CentredBox::showEvent(QShowEvent *event)
 {
     // The message box takes its final size here, before it is mapped.
     QMessageBox::showEvent(event);
-    centreWithin(frameExtents(*windowHandle(), frameRequestMs).value_or(QMargins()));
+    const std::optional<QMargins> frame = frameExtents(*windowHandle(), frameRequestMs);
+    fitTextWithin(frame.value_or(frameAllowance));
+    centreWithin(frame.value_or(QMargins()));
     checksLeft_ = frameChecks;
     frameCheck_.start();
 }
@@ -33,6 +71,30 @@ void CentredBox::hideEvent(QHideEvent *event)
 {
     frameCheck_.stop();
     QMessageBox::hideEvent(event);
+}
+
+void CentredBox::fitTextWithin(QMargins frame)
+{
+    // The box, being shown, takes its size anew with each text it is given.
+    const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
+    QLabel *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const auto fits = [&] {
+        return size().width() <= room.width() && size().height() <= room.height() && (!label || noLineCutOff(*label));
+    };
+    if (fits())
+        return;
+    const QString whole = text();
+    // The most characters kept that fit, found by halving.
+    qsizetype fitting = 0;
+    qsizetype tooMany = whole.size();
+    while (tooMany - fitting > 1) {
+        const qsizetype tried = fitting + (tooMany - fitting) / 2;
+        setText(middleElided(whole, tried));
+        (fits() ? fitting : tooMany) = tried;
+    }
+    setText(middleElided(whole, fitting));
+    if (label)
+        label->setAccessibleName(whole);
 }
 
 void CentredBox::centreWithin(QMargins frame)

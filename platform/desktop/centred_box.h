@@ -7,7 +7,9 @@
 // A message box that puts its frame, as the window manager reports it, in the
 // middle of the screen. Where the frame can be asked for before the box is
 // mapped it goes there at once; otherwise it is put right once the frame is
-// known.
+// known. A text that would make the box larger than the screen's free area
+// shows shortened in its middle ("…"), so that the box and its button are on
+// screen; a screen reader still reads the whole text.
 class CentredBox : public QMessageBox {
 public:
     CentredBox(Icon icon, const QString &caption);
@@ -17,6 +19,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void fitTextWithin(QMargins frame);
     void centreWithin(QMargins frame);
     void checkFrame();
 

@@ -2,12 +2,14 @@
 
 #include "closing_period.h"
 #include "file_picker.h"
+#include "mail/attachment_check.h"
 #include "mail/mail_handover.h"
 #include "message_box.h"
 #include "shell_open.h"
 #include "start_turn.h"
 #include "window_mover.h"
 #include "window_owner.h"
+#include "spare_descriptors.h"
 #include "x11_window_list.h"
 
 #include <QApplication>
@@ -66,6 +68,13 @@ void QtDesktopServices::setClipboardText(const QString &text)
 
 std::optional<QString> QtDesktopServices::pickFile(QWidget *owner)
 {
+    // Far more than the dialog takes while it is up.
+    constexpr int descriptorsForThePicker = 64;
+    if (!hasSpareDescriptors(descriptorsForThePicker)) {
+        errorBox(QStringLiteral("Не удалось открыть окно выбора файла: программе не хватает дескрипторов файлов.\r"
+                                "Закройте другие программы или увеличьте ограничение (ulimit -n)."));
+        return std::nullopt;
+    }
     return pickExistingFile(owner ? owner : mainWindow_);
 }
 
@@ -107,6 +116,11 @@ void QtDesktopServices::reportError(const QString &message)
 bool QtDesktopServices::canSendMail(const MailMessage &message)
 {
     return canHandOver(mailtoMessageFor(message));
+}
+
+bool QtDesktopServices::canReadAttachment(const MailMessage &message)
+{
+    return attachmentReadable(mailtoMessageFor(message));
 }
 
 bool QtDesktopServices::sendMail(const MailMessage &message)

@@ -48,6 +48,7 @@ public:
     void reportError(const QString &message) override;
 
     bool canSendMail(const MailMessage &message) override;
+    bool canReadAttachment(const MailMessage &message) override;
     bool sendMail(const MailMessage &message) override;
 
 private:

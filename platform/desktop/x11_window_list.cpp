@@ -4,6 +4,7 @@
 #include "x11_requests.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <QSet>
 
 #include <cstdlib>
@@ -38,7 +39,11 @@ struct PendingWindow {
     xcb_get_property_cookie_t wmName;
     xcb_get_property_cookie_t pid;
     xcb_get_property_cookie_t machine;
+    xcb_get_property_cookie_t mark;
 };
+
+// The property that marks this program's application window.
+constexpr const char *ProgramWindowMark = "_LIVORADA_APPLICATION_WINDOW";
 
 QByteArray thisMachine()
 {
@@ -103,6 +108,7 @@ QList<TopLevelWindow> listTopLevelWindows()
     const xcb_atom_t clientList = internAtom(connection, "_NET_CLIENT_LIST");
     const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
     const xcb_atom_t netWmPid = internAtom(connection, "_NET_WM_PID");
+    const xcb_atom_t mark = internAtom(connection, ProgramWindowMark);
 
     // All requests go out before the first reply is awaited: one round trip in all.
     std::vector<PendingWindow> pending;
@@ -116,7 +122,8 @@ QList<TopLevelWindow> listTopLevelWindows()
                                             XCB_GET_PROPERTY_TYPE_ANY, 0, titleLongs),
                            xcb_get_property(connection, 0, id, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
                            xcb_get_property(connection, 0, id, XCB_ATOM_WM_CLIENT_MACHINE,
-                                            XCB_GET_PROPERTY_TYPE_ANY, 0, 64)});
+                                            XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                           xcb_get_property(connection, 0, id, mark, XCB_GET_PROPERTY_TYPE_ANY, 0, 0)});
     }
 
     QList<TopLevelWindow> windows;
@@ -124,6 +131,7 @@ QList<TopLevelWindow> listTopLevelWindows()
     for (const PendingWindow &window : pending) {
         TopLevelWindow entry;
         entry.hasOwner = takeProperty(connection, window.transientFor) != nullptr;
+        entry.isProgramWindow = takeProperty(connection, window.mark) != nullptr;
         const auto net = takeProperty(connection, window.netWmName);
         const auto wm = takeProperty(connection, window.wmName);
         if (net)
@@ -138,4 +146,15 @@ QList<TopLevelWindow> listTopLevelWindows()
         windows.append(entry);
     }
     return windows;
+}
+
+void markAsProgramWindow(QWindow &window)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
+        return;
+    static const QByteArray name = QByteArrayLiteral("livorada");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
+                        internAtom(connection, ProgramWindowMark), XCB_ATOM_STRING, 8, uint32_t(name.size()),
+                        name.constData());
 }

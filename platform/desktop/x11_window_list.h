@@ -4,6 +4,12 @@
 
 #include <QList>
 
+class QWindow;
+
+// Marks the (created) window as this program's application window, which the
+// list tells from another program's window of the same title.
+void markAsProgramWindow(QWindow &window);
+
 // The X server's top-level windows: the root window's children, bottom to top,
 // then those of the window manager's client list not among them (a reparenting
 // window manager puts its clients inside frames). Empty when the program does

@@ -14,6 +14,7 @@ struct TopLevelWindow {
     QString title;          // its first 127 characters
     bool hasOwner = false;  // an owned window (a dialog, a transient) is skipped
     bool isOwn = false;     // created by this very process
+    bool isProgramWindow = false;  // marked as this program's application window
 };
 
 // How a handed-over document or web address asks to be shown. The desktop's
@@ -72,6 +73,10 @@ public:
     // Whether the message can be handed to the mail program at all (the
     // hand-over has a limit on its length).
     virtual bool canSendMail(const MailMessage &message) = 0;
+
+    // Whether the attachment the message carries, if any, is a regular file
+    // there to be read (see attachmentReadable).
+    virtual bool canReadAttachment(const MailMessage &message) = 0;
 
     // Hands a message to the reader's mail program for composing: true when
     // it was handed over.

@@ -2,6 +2,7 @@
 
 #include "x_window_facts.h"
 
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -47,6 +48,8 @@ void BoxWatcher::poll()
     if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
         seen.shownText = label->text();
         seen.shownFormat = label->textFormat();
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label)))
+            seen.readText = accessible->text(QAccessible::Name);
     }
     seen.modality = box->windowModality();
     seen.hasParent = box->parentWidget() != nullptr;

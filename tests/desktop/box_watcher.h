@@ -20,6 +20,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList buttons;  // the visible ones, without their & marks
         QString shownText;    // what the box's text label shows
+        QString readText;     // what a screen reader reads as the label's name
         Qt::TextFormat shownFormat = Qt::AutoText;
         Qt::WindowModality modality = Qt::NonModal;
         bool hasParent = true;

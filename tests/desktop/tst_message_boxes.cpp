@@ -136,6 +136,50 @@ private Q_SLOTS:
                                 .arg(area.width()).arg(area.height())));
     }
 
+    // A text too large for the screen's free area shows shortened in its
+    // middle: the box and its button stay on screen, and a screen reader
+    // still reads the whole text.
+    void boxNeverLargerThanTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an address of 32,767 characters without @")
+            << QStringLiteral("Адрес Email ~%1~ не корректен!").arg(QString(32767, u'a'));
+        QString lines;
+        for (int i = 0; i < 2000; ++i)
+            lines += QStringLiteral("строка %1\r").arg(i);
+        QTest::newRow("2,000 lines") << lines;
+        QTest::newRow("10,000 words") << QStringLiteral("слово ").repeated(10000) + QStringLiteral("конец");
+        QTest::newRow("20,000 emoji") << QStringLiteral("😀").repeated(20000);
+    }
+    void boxNeverLargerThanTheScreen()
+    {
+        QFETCH(QString, text);
+        QtDesktopServices desktop(applicationTitle);
+        BoxWatcher watcher;
+        desktop.plainBox(text);
+
+        QVERIFY2(watcher.sawBox(), "no modal message box was shown");
+        const BoxWatcher::Seen &seen = watcher.seen();
+        const QRect box = seen.frameOnScreen.value_or(seen.geometry);
+        // Weston's shell puts a new box where it likes: there its size counts.
+        const bool placed = qEnvironmentVariable("LIVORADA_TEST_WM") != QLatin1String("weston");
+        const QRect area = placed ? seen.screenArea : QRect(box.topLeft(), seen.screenArea.size());
+        QVERIFY2(area.contains(box),
+                 qPrintable(QStringLiteral("box's frame at %1,%2 %3x%4 on a screen area of %5x%6")
+                                .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                .arg(seen.screenArea.width()).arg(seen.screenArea.height())));
+        const QString whole = QString(text).replace(u'\r', u'\n');
+        const qsizetype ellipsis = seen.shownText.indexOf(QChar(0x2026));
+        QVERIFY2(ellipsis > 0, qPrintable(seen.shownText.left(200)));
+        const QString head = seen.shownText.left(ellipsis);
+        const QString tail = seen.shownText.mid(ellipsis + 1);
+        QVERIFY(whole.startsWith(head));
+        QVERIFY(!tail.isEmpty() && whole.endsWith(tail));
+        QVERIFY(!QStringView(seen.shownText).toUcs4().contains(QChar::ReplacementCharacter));
+        QCOMPARE(seen.readText, whole);
+        QVERIFY2(watcher.closedByOk(), "pressing OK did not close the box");
+    }
+
     void boxBelongsToTheMainWindowOnceThereIsOne_data()
     {
         QTest::addColumn<QString>("call");

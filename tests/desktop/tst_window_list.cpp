@@ -5,6 +5,7 @@
 
 #include "desktop/qt_desktop_services.h"
 #include "desktop/window_title.h"
+#include "desktop/x11_window_list.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -126,6 +127,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&shown_));
         hidden_.setWindowTitle(QStringLiteral("Невидимое окно программы"));
         hidden_.winId();
+        markAsProgramWindow(*hidden_.windowHandle());
 
         // A window manager takes the mapped windows in its own time.
         QTRY_VERIFY2_WITH_TIMEOUT(everyWindowListed(), qPrintable(describe(list())), 10000);
@@ -148,6 +150,7 @@ private Q_SLOTS:
         QVERIFY2(positions.size() == 1, qPrintable(describe(windows)));
         QCOMPARE(windows[positions.first()].hasOwner, hasOwner);
         QCOMPARE(windows[positions.first()].isOwn, false);
+        QCOMPARE(windows[positions.first()].isProgramWindow, false);
     }
 
     void wmNameLosesToNetWmName()
@@ -158,18 +161,21 @@ private Q_SLOTS:
     void listsThisProgramsWindowsAsOwn_data()
     {
         QTest::addColumn<QString>("title");
-        QTest::newRow("shown") << shown_.windowTitle();
-        QTest::newRow("made, never shown") << hidden_.windowTitle();
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("shown") << shown_.windowTitle() << false;
+        QTest::newRow("made, never shown, marked") << hidden_.windowTitle() << true;
     }
     void listsThisProgramsWindowsAsOwn()
     {
         QFETCH(QString, title);
+        QFETCH(bool, marked);
 
         const QList<TopLevelWindow> windows = list();
         const QList<qsizetype> positions = positionsOf(windows, title);
         QVERIFY2(positions.size() == 1, qPrintable(describe(windows)));
         QCOMPARE(windows[positions.first()].isOwn, true);
         QCOMPARE(windows[positions.first()].hasOwner, false);
+        QCOMPARE(windows[positions.first()].isProgramWindow, marked);
     }
 
     // Another toolkit in this process (a desktop theme's) opens a connection of

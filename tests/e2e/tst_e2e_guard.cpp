@@ -1,7 +1,8 @@
 // Only one copy of the program runs: a second copy of the same program file,
 // or of one whose name differs only in the case of the letters after the
-// first, is refused; so is any start while some other program's unowned
-// window bears the program's title.
+// first, is refused. Another program's window that bears the program's title
+// (a file manager's showing a folder so named) stops nothing.
+#include "desktop/x11_window_list.h"
 #include "program_session.h"
 #include "recording_desktop.h"
 
@@ -81,15 +82,35 @@ private slots:
         QCOMPARE(first.process().state(), QProcess::Running);
     }
 
+    void unownedWindowWithTheTitle_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("isRefused");
+        QTest::newRow("another program's, hidden") << false << false << false;
+        QTest::newRow("another program's, shown") << false << true << false;
+        QTest::newRow("a copy's application window") << true << false << true;
+    }
     void unownedWindowWithTheTitle()
     {
-        // Any program's top-level window titled so counts, shown or not.
+        QFETCH(bool, marked);
+        QFETCH(bool, shown);
+        QFETCH(bool, isRefused);
         QWindow stranger;
         stranger.setTitle(QStringLiteral("Livorada"));
         stranger.create();
+        if (marked)
+            markAsProgramWindow(stranger);
+        if (shown)
+            stranger.show();
         QGuiApplication::sync();
         ProgramSession program(desktop.environment());
-        QVERIFY(refused(program));
+        if (isRefused) {
+            QVERIFY(refused(program));
+        } else {
+            QVERIFY(program.start());
+            QVERIFY(findWindows(QStringLiteral("Error")).isEmpty());
+        }
     }
 
     void ownedWindowWithTheTitleDoesNotCount()

@@ -1,12 +1,15 @@
 // The program's start in odd surroundings: many copies started at the same
 // instant, a program file whose name gives no title, a screen smaller than
 // the window, a program folder whose name is not UTF-8 or is very long.
+#include "main_window_look.h"
+#include "panels.h"
 #include "pictures.h"
 #include "program_session.h"
 #include "recording_desktop.h"
 
 #include <QClipboard>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -15,6 +18,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <algorithm>
@@ -236,6 +240,56 @@ private slots:
     }
 
     // The desktop's scale as it is, from Xft.dpi or from Qt's variables,
+    // Started with a low soft limit on open files (ulimit -n 20), the program
+    // raises it to the hard limit.
+    void lowOpenFileLimitRaised()
+    {
+        rlimit own{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &own), 0);
+        QVERIFY2(own.rlim_max > 20, "a hard limit above the low one");
+        ProgramSession program(desktop.environment());
+        program.process().setChildProcessModifier([hard = own.rlim_max] {
+            const rlimit low{20, hard};
+            setrlimit(RLIMIT_NOFILE, &low);
+        });
+        QVERIFY(program.start());
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(program.process().processId()));
+        QVERIFY(limits.open(QIODevice::ReadOnly));
+        const QString table = QString::fromLatin1(limits.readAll());
+        const QRegularExpressionMatch row =
+            QRegularExpression(QStringLiteral("Max open files\\s+(\\S+)\\s+(\\S+)")).match(table);
+        QVERIFY2(row.hasMatch(), qPrintable(table));
+        QCOMPARE(row.captured(1), row.captured(2));
+    }
+
+    // Where even the hard limit is low, the program still paints its windows,
+    // and the file picker, which would need more descriptors than are left,
+    // gives way to a box saying so; the program goes on.
+    void lowHardOpenFileLimit()
+    {
+        ProgramSession program(desktop.environment());
+        // Room for the program itself (and a sanitizer's runtime), not for the picker.
+        program.process().setChildProcessModifier([] {
+            const rlimit low{48, 48};
+            setrlimit(RLIMIT_NOFILE, &low);
+        });
+        QVERIFY(program.start());
+        // The caption picks its topic as the pointer moves onto it.
+        program.moveTo(ClearOfControls);
+        program.moveTo(main_window::captionPoint(12));
+        program.click(main_window::captionPoint(12));
+        QVERIFY(waitUntil([&] { return program.pixel(PanelWhiteSpot) == QColor(Qt::white); }));
+        program.moveTo(main_window::AttachButton);
+        program.click(main_window::AttachButton);
+        const std::optional<QString> box = waitForWindowOf(program.process(), QStringLiteral("Error"), 30000);
+        QVERIFY(box);
+        program.saveScreenshot("03-no-file-picker-with-20-descriptors");
+        answerBox(*box);
+        QVERIFY(waitForNoWindow(QStringLiteral("Error")));
+        QVERIFY(findWindows(QStringLiteral("Открыть")).isEmpty());
+        QCOMPARE(program.process().state(), QProcess::Running);
+    }
+
     // brought down where the largest window, the chooser (860x560, with room
     // for a frame: 868x600), would not fit the screen (1280x1024 here) to
     // the largest scale at which it does.

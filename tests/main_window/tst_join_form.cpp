@@ -6,6 +6,7 @@
 #include "typing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -201,6 +202,52 @@ private slots:
         QCOMPARE(mail.attachmentPath, QString());
     }
 
+    // A line or paragraph separator typed or pasted goes as it is, not as a
+    // line end: in a field of the line, and a line separator in the message.
+    void separatorsAsTyped_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QChar>("separator");
+        for (const char *field : {"Edit1", "Edit3", "Memo2"}) {
+            for (const bool pasted : {false, true}) {
+                for (const QChar separator : {QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+                    // In the message a paragraph separator is a line end of the field.
+                    if (QLatin1String(field) == "Memo2" && separator == QChar::ParagraphSeparator)
+                        continue;
+                    QTest::addRow("%s, %s, U+%04X", field, pasted ? "pasted" : "typed", separator.unicode())
+                        << QString::fromLatin1(field) << pasted << separator;
+                }
+            }
+        }
+    }
+    void separatorsAsTyped()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, pasted);
+        QFETCH(QChar, separator);
+        JoinFixture f;
+        f.fill("Имя", "a@bcde", "Край");
+        QWidget *target = f.w(field);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        typeText(target, QStringLiteral("до"));
+        if (pasted) {
+            QApplication::clipboard()->setText(QString(separator));
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeText(target, QString(separator));
+        }
+        typeText(target, QStringLiteral("после"));
+        f.clickOn("SpeedButton7");
+        QCOMPARE(f.services.mails.size(), 1);
+        const QString typed = QStringLiteral("до") + separator + QStringLiteral("после");
+        const QString expected = field == "Memo2"    ? typed + "\r\nИмя a@bcde Край"
+                                 : field == "Edit1" ? JoinGreeting + "\r\n" + typed + " a@bcde Край"
+                                                    : JoinGreeting + "\r\nИмя a@bcde " + typed;
+        QCOMPARE(f.services.mails[0].body, expected);
+    }
+
     // Each press adds another line; the second message carries both.
     void mailProgramTwice()
     {
@@ -243,6 +290,24 @@ private slots:
         QCOMPARE(f.services.mails.size(), 1);
         QCOMPARE(f.services.mails[0].attachmentPath, picked.value_or(QString()));
         QCOMPARE(mailtoMessageFor(f.services.mails[0]).attachment, attachment);
+    }
+
+    // An attachment the mail program could not read (gone, no regular file,
+    // no read permission) is found at the press: the send-failure box shows,
+    // nothing is handed over and the form stays as it was.
+    void unreadableAttachmentNotSent()
+    {
+        JoinFixture f;
+        f.attach(QStringLiteral("/tmp/анкета.pdf"));
+        f.fill("Анна", "anna@example.com", "Ольховка");
+        const QStringList before = f.captions();
+        f.services.clear();
+        f.services.attachmentReadable = false;
+        f.clickOn("SpeedButton7");
+        QCOMPARE(f.services.log, QStringList(FailedBox));
+        QVERIFY(f.services.mails.isEmpty());
+        QCOMPARE(f.captions(), before);
+        QCOMPARE(f.state().AttachPath, QStringLiteral("/tmp/анкета.pdf"));
     }
 
     void mailProgramResult_data()

@@ -4,6 +4,7 @@
 #include "form1_fixture.h"
 
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -50,11 +51,14 @@ private slots:
         fixture->services.onModal = [&](QDialog &dialog) { randomModal(dialog, random); };
 
         // A right click brings up a text field's or a scroll bar's menu, which
-        // waits in a loop of its own: close it as a reader would.
+        // waits in a loop of its own: close it as a reader would. On an X
+        // server a picked-up picture waits for the real button's release,
+        // which made-up input never brings: let it go.
         QTimer popupCloser;
         connect(&popupCloser, &QTimer::timeout, [] {
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
+            QDrag::cancel();
         });
         popupCloser.start(0);
 
@@ -113,12 +117,16 @@ private:
             QTest::mouseDClick(window, button, {}, at);
             return "double click " + where;
         default: {
-            const Qt::Key keys[] = {Qt::Key_A, Qt::Key_At, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Return,
-                                    Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Down, Qt::Key_Period};
-            const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
+            // Pastes too (Ctrl+V, Shift+Insert), of whatever the clipboard holds.
+            const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+                {Qt::Key_A, {}},         {Qt::Key_At, {}},     {Qt::Key_Space, {}},
+                {Qt::Key_Tab, {}},       {Qt::Key_Return, {}}, {Qt::Key_Backspace, {}},
+                {Qt::Key_Escape, {}},    {Qt::Key_Down, {}},   {Qt::Key_Period, {}},
+                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+            const auto [key, modifiers] = keys[random.bounded(int(std::size(keys)))];
             QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : f.form1.get();
-            QTest::keyClick(focused, key);
-            return QStringLiteral("key %1").arg(int(key));
+            QTest::keyClick(focused, key, modifiers);
+            return QStringLiteral("key %1 (modifiers %2)").arg(int(key)).arg(int(modifiers));
         }
         }
     }

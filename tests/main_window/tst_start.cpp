@@ -124,12 +124,17 @@ private slots:
         QTest::addColumn<QList<TopLevelWindow>>("windows");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("title");
-        const auto window = [](QString title, bool owned = false, bool own = false) {
-            return TopLevelWindow{title, owned, own};
+        // Another copy's application window bears the program's mark.
+        const auto window = [](QString title, bool owned = false, bool own = false, bool program = true) {
+            return TopLevelWindow{title, owned, own, program};
         };
+        const auto foreign = [](QString title) { return TopLevelWindow{title, false, false, false}; };
         QTest::newRow("no windows") << QList<TopLevelWindow>{} << false << QStringLiteral("Livorada");
         QTest::newRow("an earlier copy") << QList{window("xterm"), window("Livorada")} << true << QStringLiteral("Livorada");
-        QTest::newRow("any unowned window so titled") << QList{window("Livorada")} << true << QStringLiteral("Livorada");
+        QTest::newRow("another program's window so titled") << QList{foreign("Livorada")} << false << QStringLiteral("Livorada");
+        QTest::newRow("another program's window before a copy") << QList{foreign("Livorada"), window("Livorada")} << true
+                                                                 << QStringLiteral("Livorada");
+        QTest::newRow("a copy of another title") << QList{window("Livorada2")} << false << QStringLiteral("Livorada");
         QTest::newRow("owned window skipped") << QList{window("Livorada", true)} << false << QStringLiteral("Livorada");
         QTest::newRow("own window skipped") << QList{window("Livorada", false, true)} << false << QStringLiteral("Livorada");
         QTest::newRow("case differs") << QList{window("livorada"), window("LIVORADA")} << false << QStringLiteral("Livorada");

@@ -199,6 +199,18 @@ private slots:
                                                          << QStringList("Р”Р°Р");
         QTest::newRow("UTF-8 then Windows-1251") << QStringLiteral("Привет, ").toUtf8() + "\xec\xe8\xf0"
                                                  << QStringList("РџСЂРёРІРµС‚, мир");
+        // What Windows editors save as "Unicode": UTF-16 after its byte order mark.
+        const auto utf16 = [](QStringEncoder::Encoding encoding, const QString &text) {
+            QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+            return QByteArray(encoder.encode(text));
+        };
+        const QString lines16 = Cyrillic + QStringLiteral("\r\nвторая 😀\r\n");
+        const QStringList shown16 = {Cyrillic, QStringLiteral("вторая 😀")};
+        QTest::newRow("UTF-16 LE") << utf16(QStringEncoder::Utf16LE, lines16) << shown16;
+        QTest::newRow("UTF-16 BE") << utf16(QStringEncoder::Utf16BE, lines16) << shown16;
+        QTest::newRow("UTF-16 LE byte order mark alone") << QByteArray("\xFF\xFE") << QStringList();
+        QTest::newRow("UTF-16 BE cut in a character") << QByteArray("\xFE\xFF\x04\x14\x04")
+                                                     << QStringList(QStringLiteral("Д%1").arg(Unreadable));
         QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList({"one", "two"});
         QTest::newRow("CR only") << QByteArray("one\rtwo\r") << QStringList({"one", "two"});
         QTest::newRow("LF only") << QByteArray("one\ntwo\n") << QStringList({"one", "two"});

@@ -1,6 +1,6 @@
-// Without a display, or with a display that lacks the screen asked for, the
-// program says so and ends with an error, instead of aborting inside the
-// toolkit. Runs on an X server of its own (DISPLAY) for the missing screen.
+// Without a display, with a display that lacks the screen asked for, or with
+// a platform plugin that cannot start, the program says so and ends with an
+// error, instead of aborting inside the toolkit. Runs on an X server of its own (DISPLAY) for the missing screen.
 #include <QProcess>
 #include <QTest>
 
@@ -11,16 +11,23 @@ private slots:
     void refusesToStart_data()
     {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no display set") << QString() << "cannot open the X display \"\"";
-        QTest::newRow("no server there") << ":4242" << "cannot open the X display \":4242\"";
+        QTest::newRow("no display set") << QString() << QString() << "cannot open the X display \"\"";
+        QTest::newRow("no server there") << ":4242" << QString() << "cannot open the X display \":4242\"";
         const QString live = qEnvironmentVariable("DISPLAY");
         QTest::newRow("no such screen on a live server")
-            << live + ".7" << "the X display \"" + live + ".7\" has no screen 7";
+            << live + ".7" << QString() << "the X display \"" + live + ".7\" has no screen 7";
+        // A platform other than X11 that cannot start, whatever the display.
+        QTest::newRow("Wayland, no compositor") << live << "wayland" << "cannot start Qt's \"wayland\" platform";
+        QTest::newRow("no such platform") << live << "nosuchplatform" << "cannot start Qt's \"nosuchplatform\" platform";
+        QTest::newRow("a framebuffer not there") << live << "linuxfb:fb=/dev/nosuchfb"
+                                                 << "cannot start Qt's \"linuxfb:fb=/dev/nosuchfb\" platform";
     }
     void refusesToStart()
     {
         QFETCH(QString, display);
+        QFETCH(QString, platform);
         QFETCH(QString, message);
         QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs on an X server of its own");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -29,6 +36,8 @@ private slots:
         env.remove("QT_QPA_PLATFORM");
         if (!display.isEmpty())
             env.insert("DISPLAY", display);
+        if (!platform.isEmpty())
+            env.insert("QT_QPA_PLATFORM", platform);
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(LIVORADA_PROGRAM), {});
@@ -36,7 +45,9 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);  // no abort
         QCOMPARE(program.exitCode(), 1);
         const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(said.startsWith("Livorada: " + message + "; the program needs a graphical desktop."), qPrintable(said));
+        // After what Qt itself said, if anything.
+        const QString sentence = "Livorada: " + message + "; the program needs a graphical desktop.";
+        QVERIFY2(said.startsWith(sentence) || said.contains(u'\n' + sentence), qPrintable(said));
     }
 };
 

@@ -97,6 +97,11 @@ bool RecordingServices::canSendMail(const MailMessage &message)
     return canHandOver(mailtoMessageFor(message));
 }
 
+bool RecordingServices::canReadAttachment(const MailMessage &)
+{
+    return attachmentReadable;
+}
+
 bool RecordingServices::sendMail(const MailMessage &message)
 {
     log << "mail: " + message.recipient;

@@ -26,6 +26,7 @@ public:
     [[noreturn]] void halt() override;
     void reportError(const QString &message) override;
     bool canSendMail(const MailMessage &message) override;
+    bool canReadAttachment(const MailMessage &message) override;
     bool sendMail(const MailMessage &message) override;
 
     // What the calls were.
@@ -44,6 +45,7 @@ public:
     QList<std::optional<QString>> picks;  // consumed in order; empty list: cancelled
     QList<TopLevelWindow> windows;
     int mailResult = 0;  // the mail program's answer: 0 handed over, else failed
+    bool attachmentReadable = true;  // whether the attachment, if any, is there to be read
     // Runs while a window is "shown modally"; it may fill in and press its
     // controls. Without it the window closes at once.
     std::function<void(QDialog &)> onModal;
