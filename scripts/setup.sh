@@ -8,7 +8,7 @@ set -euo pipefail
 build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libglib2.0-dev libxcb1-dev libfontconfig-dev
-    shared-mime-info xdg-utils fonts-liberation2 qt6-translations-l10n
+    shared-mime-info xdg-utils fonts-liberation2 fontconfig qt6-translations-l10n
 )
 test_packages=(
     xvfb xauth xdotool openbox x11-utils x11-xkb-utils

@@ -10,6 +10,9 @@ build="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
+# lintian, run as nobody below, starts in the folder it is started from: one
+# it can enter (the build folder may lie in root's own /root, mode 0700).
+cd "$work"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" -G DEB >/dev/null
 package="$(ls "$work"/livorada_*.deb)"
