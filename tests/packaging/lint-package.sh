@@ -25,16 +25,26 @@ if (( EUID == 0 )); then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work")
 fi
 
+# The metadata names its developer as AppStream 1.0 does (<developer>, where
+# 1.0 calls <developer_name> deprecated). Validators before 1.0 (Debian 12's
+# 0.16) do not know that element yet and say so; there, that remark alone is
+# let through.
+unknown_before_1_0='^I: [^ ]+: unknown-tag developer$'
+appstream_version="$(appstreamcli --version | sed -n 's/^AppStream version: //p')"
+dpkg --compare-versions "$appstream_version" ge 1.0 && unknown_before_1_0='^$'
+
 failed=0
 check() {  # name command...: runs it, shows what it said, counts a finding
-    local name="$1" said status=0
+    local name="$1" said findings status=0
     shift
     said="$("$@" 2>&1)" || status=$?
     echo "== $name (exit $status)"
     [[ -n "$said" ]] && echo "$said"
     case "$name" in
         lintian) grep -qE '^[EW]: ' <<<"$said" && failed=1 ;;
-        appstreamcli*) [[ "$said" == *"Validation was successful."* ]] && ! grep -qE '^[EWIP]: ' <<<"$said" || failed=1 ;;
+        appstreamcli*)
+            findings="$(grep -E '^[EWIP]: ' <<<"$said" | grep -vE "$unknown_before_1_0" || true)"
+            [[ "$said" == *"Validation was successful"* && -z "$findings" ]] || failed=1 ;;
         *) [[ -z "$said" ]] || failed=1 ;;
     esac
     (( status == 0 )) || failed=1
