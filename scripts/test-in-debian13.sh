@@ -20,6 +20,8 @@ if (( EUID != 0 )); then
 fi
 head="$(git -C "$repo" rev-parse --verify HEAD)"
 system="$(mktemp -d /tmp/livorada-debian13.XXXXXX)"
+# The system's root, as any: the tests that run as nobody must pass through it.
+chmod 755 "$system"
 
 # The mounts below the system, deepest first (the test suite makes some of
 # its own there too).
