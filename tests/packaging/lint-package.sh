@@ -27,11 +27,13 @@ fi
 
 # The metadata names its developer as AppStream 1.0 does (<developer>, where
 # 1.0 calls <developer_name> deprecated). Validators before 1.0 (Debian 12's
-# 0.16) do not know that element yet and say so; there, that remark alone is
-# let through.
-unknown_before_1_0='^ *I: [^ ]+: unknown-tag developer$'
+# 0.16) do not know that element yet and say so: there, that remark alone is
+# let through; from 1.0 on, none.
+allowed_finding='^$'
 appstream_version="$(appstreamcli --version | sed -n 's/^AppStream version: //p')"
-dpkg --compare-versions "$appstream_version" ge 1.0 && unknown_before_1_0='^$'
+if dpkg --compare-versions "$appstream_version" lt 1.0; then
+    allowed_finding='^ *I: [^ ]+: unknown-tag developer$'
+fi
 
 failed=0
 check() {  # name command...: runs it, shows what it said, counts a finding
@@ -43,7 +45,7 @@ check() {  # name command...: runs it, shows what it said, counts a finding
     case "$name" in
         lintian) grep -qE '^[EW]: ' <<<"$said" && failed=1 ;;
         appstreamcli*)
-            findings="$(grep -E '^ *[EWIP]: ' <<<"$said" | grep -vE "$unknown_before_1_0" || true)"
+            findings="$(grep -E '^ *[EWIP]: ' <<<"$said" | grep -vE "$allowed_finding" || true)"
             [[ "$said" == *"Validation was successful"* && -z "$findings" ]] || failed=1 ;;
         *) [[ -z "$said" ]] || failed=1 ;;
     esac
