@@ -18,6 +18,7 @@ if (( EUID != 0 )); then
     echo "test-in-debian13.sh: needs root (debootstrap, mount, chroot)" >&2
     exit 2
 fi
+"$repo/scripts/setup.sh" debian13
 head="$(git -C "$repo" rev-parse --verify HEAD)"
 system="$(mktemp -d /tmp/livorada-debian13.XXXXXX)"
 # The system's root, as any: the tests that run as nobody must pass through it.
