@@ -11,6 +11,11 @@
 LivoradaApplication::LivoradaApplication(int &argc, char **argv, FontWarmUp &fonts)
     : QApplication(argc, argv), fonts_(fonts)
 {
+    // The windows' class (WM_CLASS) is the application name, by default the
+    // name the program was started by (bin/livorada for the package's link):
+    // it is to be the one the menu entry's StartupWMClass names, however the
+    // program was started, so that docks put its windows with the entry.
+    setApplicationName(QStringLiteral("Livorada"));
     // Qt joins the accessibility bus at its first accessibility call. Where no
     // session bus is known, D-Bus starts one from a forked child, and a fork
     // while another thread allocates can leave the child stuck on a lock: so

@@ -24,9 +24,6 @@
 #ifndef ARTWORK_DEFAULT_DIR
 #define ARTWORK_DEFAULT_DIR "assets"
 #endif
-#ifndef ARTWORK_FONT_DIR
-#define ARTWORK_FONT_DIR "/usr/share/fonts/truetype/liberation2"
-#endif
 #ifndef ARTWORK_FONTCONFIG_FILE
 #define ARTWORK_FONTCONFIG_FILE "fontconfig.conf"
 #endif
@@ -104,7 +101,7 @@ int main(int argc, char *argv[])
 
     QString error;
     if (!ArtworkFonts::load(QStringLiteral(ARTWORK_FONT_DIR), &error)) {
-        std::fprintf(stderr, "generate_artwork: %s (the package fonts-liberation2)\n", qPrintable(error));
+        std::fprintf(stderr, "generate_artwork: %s (the Liberation fonts: install fonts-liberation2 on Debian 12, fonts-liberation on 13 and later, and configure the build again)\n", qPrintable(error));
         return 1;
     }
     return writeOrCheck(folder, drawEverything(), checkOnly) ? 0 : 1;

@@ -1,14 +1,15 @@
 #!/bin/bash
 # Installs the Debian packages the brochure needs: "run" for building and
 # running it, "test" for that and the test suite as well, "bench" for the
-# benchmarks and "package" for making the Debian package. Only what is
-# missing is installed; apt-get runs through sudo when not run as root.
+# benchmarks, "package" for making the Debian package and "debian13" for
+# running the tests in a fresh Debian 13 (scripts/test-in-debian13.sh). Only
+# what is missing is installed; apt-get runs through sudo when not run as root.
 set -euo pipefail
 
 build_packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libglib2.0-dev libxcb1-dev libfontconfig-dev
-    shared-mime-info xdg-utils fonts-liberation2 qt6-translations-l10n
+    shared-mime-info xdg-utils fonts-liberation2 fontconfig qt6-translations-l10n
 )
 test_packages=(
     xvfb xauth xdotool openbox x11-utils x11-xkb-utils
@@ -24,6 +25,7 @@ bench_packages=(
 package_packages=(
     dpkg-dev file lintian appstream desktop-file-utils debootstrap
 )
+debian13_packages=(debootstrap git)
 
 wanted=("${build_packages[@]}")
 case "${1:-run}" in
@@ -31,7 +33,8 @@ case "${1:-run}" in
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${bench_packages[@]}") ;;
     package) wanted+=("${package_packages[@]}") ;;
-    *) echo "usage: setup.sh [run|test|bench|package]" >&2; exit 2 ;;
+    debian13) wanted+=("${debian13_packages[@]}") ;;
+    *) echo "usage: setup.sh [run|test|bench|package|debian13]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -18,6 +18,13 @@ run_suite() {
 echo "== Test suite"
 run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# LIVORADA_TEST_SANITIZED=0 leaves the second half out, for a quicker run
+# (scripts/test-in-debian13.sh passes it on); the run says so.
+if [[ "${LIVORADA_TEST_SANITIZED:-1}" == 0 ]]; then
+    echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer: left out (LIVORADA_TEST_SANITIZED=0)"
+    exit 0
+fi
+
 echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
 # The sanitizers' settings for every test and every program a test starts,
 # here alone. The allocations left unfreed at the end of the process, by

@@ -220,6 +220,16 @@ QString windowTitle(const QString &window)
     return xdotool({"getwindowname", window});
 }
 
+QString windowClass(const QString &window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", window, "WM_CLASS"});
+    xprop.waitForFinished(5000);
+    // WM_CLASS(STRING) = "instance", "Class"
+    static const QRegularExpression names(QStringLiteral("= \"[^\"]*\", \"([^\"]*)\""));
+    return names.match(QString::fromUtf8(xprop.readAllStandardOutput())).captured(1);
+}
+
 QString ownerOf(const QString &window)
 {
     QProcess xprop;

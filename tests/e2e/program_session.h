@@ -64,6 +64,9 @@ std::optional<QString> waitForWindowOf(const QProcess &process, const QString &t
 bool waitForNoWindow(const QString &titlePattern, int timeoutMs = 10000);
 QRect windowGeometry(const QString &window);  // the window's own area on the screen, without a frame
 QString windowTitle(const QString &window);
+// The class part of the window's WM_CLASS, which docks match with a menu
+// entry's StartupWMClass; empty for none.
+QString windowClass(const QString &window);
 // The window its WM_TRANSIENT_FOR names, as an id like xdotool's; empty for none.
 QString ownerOf(const QString &window);
 bool windowExists(const QString &window);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +99,34 @@ private slots:
         ProgramSession alone(desktop.environment(), prefix.filePath("bin/livorada"));
         QVERIFY(alone.start());
         QCOMPARE(windowTitle(alone.mainWindow()), QStringLiteral("Livorada"));
+    }
+
+    // However it is started, the window's class is the one the menu entry
+    // names, so docks put the window with its entry.
+    void windowClassIsTheMenuEntrys_data()
+    {
+        QTest::addColumn<QString>("started");
+        QTest::newRow("program file") << "lib/livorada/Livorada";
+        QTest::newRow("the package's link") << "bin/livorada";
+        QTest::newRow("a link of another name") << "brochure";
+    }
+    void windowClassIsTheMenuEntrys()
+    {
+        QFETCH(QString, started);
+        QFile entry(prefix.filePath("share/applications/livorada.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        static const QRegularExpression classLine(QStringLiteral("^StartupWMClass=(.+)$"),
+                                                  QRegularExpression::MultilineOption);
+        const QString entryClass = classLine.match(QString::fromUtf8(entry.readAll())).captured(1);
+        QVERIFY(!entryClass.isEmpty());
+        const QString brochure = prefix.filePath("brochure");
+        QVERIFY(QFileInfo::exists(brochure) || QFile::link(prefix.filePath("lib/livorada/Livorada"), brochure));
+
+        ProgramSession program(desktop.environment(), prefix.filePath(started));
+        QVERIFY(program.start());
+        QCOMPARE(windowClass(program.mainWindow()), entryClass);
+        program.process().terminate();
+        QVERIFY(program.waitForExit());
     }
 
     // A copy of the program folder elsewhere runs on its own.

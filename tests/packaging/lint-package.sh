@@ -10,6 +10,9 @@ build="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
+# lintian, run as nobody below, starts in the folder it is started from: one
+# it can enter (the build folder may lie in root's own /root, mode 0700).
+cd "$work"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" -G DEB >/dev/null
 package="$(ls "$work"/livorada_*.deb)"
@@ -22,16 +25,28 @@ if (( EUID == 0 )); then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$work")
 fi
 
+# The metadata names its developer as AppStream 1.0 does (<developer>, where
+# 1.0 calls <developer_name> deprecated). Validators before 1.0 (Debian 12's
+# 0.16) do not know that element yet and say so: there, that remark alone is
+# let through; from 1.0 on, none.
+allowed_finding='^$'
+appstream_version="$(appstreamcli --version | sed -n 's/^AppStream version: //p')"
+if dpkg --compare-versions "$appstream_version" lt 1.0; then
+    allowed_finding='^ *I: [^ ]+: unknown-tag developer$'
+fi
+
 failed=0
 check() {  # name command...: runs it, shows what it said, counts a finding
-    local name="$1" said status=0
+    local name="$1" said findings status=0
     shift
     said="$("$@" 2>&1)" || status=$?
     echo "== $name (exit $status)"
     [[ -n "$said" ]] && echo "$said"
     case "$name" in
         lintian) grep -qE '^[EW]: ' <<<"$said" && failed=1 ;;
-        appstreamcli*) [[ "$said" == *"Validation was successful."* ]] && ! grep -qE '^[EWIP]: ' <<<"$said" || failed=1 ;;
+        appstreamcli*)
+            findings="$(grep -E '^ *[EWIP]: ' <<<"$said" | grep -vE "$allowed_finding" || true)"
+            [[ "$said" == *"Validation was successful"* && -z "$findings" ]] || failed=1 ;;
         *) [[ -z "$said" ]] || failed=1 ;;
     esac
     (( status == 0 )) || failed=1

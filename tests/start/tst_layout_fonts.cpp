@@ -16,12 +16,10 @@
 
 namespace {
 
-const char *const LiberationFolder = "/usr/share/fonts/truetype/liberation2/";
-
-// Liberation Serif's own file.
+// Liberation Serif's own file, from the folder the build found it in.
 QRawFont liberation(int pixelSize, bool bold)
 {
-    QFile file(LiberationFolder + QString(bold ? "LiberationSerif-Bold.ttf" : "LiberationSerif-Regular.ttf"));
+    QFile file(QStringLiteral(LIVORADA_LIBERATION_DIR "/") + (bold ? "LiberationSerif-Bold.ttf" : "LiberationSerif-Regular.ttf"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QRawFont(file.readAll(), pixelSize, QFont::PreferNoHinting);

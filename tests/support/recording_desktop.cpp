@@ -107,7 +107,8 @@ void RecordingDesktop::writeHandler(Handler handler, const QString &id, const QS
                   + desktopEntryQuoted(recorder) + " " + fieldCode.toUtf8()
                   + "\nMimeType=" + types.join(';').toUtf8() + ";\n");
     QFile list(root.filePath("config/mimeapps.list"));
-    list.open(QIODevice::Append);
+    if (!list.open(QIODevice::Append))
+        qFatal("cannot write %s", qPrintable(list.fileName()));
     for (const QString &type : types)
         list.write((type + "=" + id + ".desktop\n").toUtf8());
 }
@@ -157,7 +158,8 @@ QList<QStringList> RecordingDesktop::received(Handler handler) const
         if (name.endsWith(".tmp"))
             continue;
         QFile file(records.filePath(name));
-        file.open(QIODevice::ReadOnly);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
         QStringList args;
         // Kept as the program keeps file names, so that any bytes compare exactly.
         for (const QByteArray &arg : file.readAll().split('\0'))
