@@ -19,6 +19,8 @@ class QWidget;
 // that hide the control for another at the same spot (a header icon lighting),
 // the release over the other is the click the press began.
 class ControlEvents : public QObject {
+    Q_OBJECT
+
 public:
     // target is the widget whose events are read; owner the control it belongs to.
     ControlEvents(QWidget *owner, QWidget *target);
