@@ -347,7 +347,7 @@ private slots:
         std::optional<QString> window;
         QVERIFY(waitUntil([&] { return bool(window = windowOfSize(program.process().processId(), MainSize * 2)); }, 15000));
         const QRect geometry = windowGeometry(*window);
-        const QImage &poster = pictures::artwork(QStringLiteral("topic1_aims@2x.bmp"));
+        const QImage poster = pictures::artwork(QStringLiteral("topic1_aims@2x.bmp"));
         const QPoint posterAt = geometry.topLeft() + 2 * QPoint(320, 116);
         const bool shown = waitUntil([&] {
             const QImage shot = program.screen();
