@@ -19,6 +19,10 @@ class QWidget;
 // that hide the control for another at the same spot (a header icon lighting),
 // the release over the other is the click the press began.
 class ControlEvents : public QObject {
+    // Found among a widget's children by its type (findChild): without its own
+    // meta-object any child object would pass for one.
+    Q_OBJECT
+
 public:
     // target is the widget whose events are read; owner the control it belongs to.
     ControlEvents(QWidget *owner, QWidget *target);
