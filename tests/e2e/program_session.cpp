@@ -301,7 +301,9 @@ void movePointerForClick(QPoint screenPoint)
     // the spot: the pointer first entered the new window's shadow, which takes
     // no input, and weston gave it back to the window beneath. The pointer
     // leaving weston's window for the strip below it and coming in again at
-    // the point lands the click. (With a button held the pointer stays.)
+    // the point lands the click, nearly always; a click with no move at all
+    // after a window went from under the pointer can still be lost there.
+    // (With a button held the pointer stays.)
     if (!pointerDisplay().isEmpty() && buttonsHeld == 0) {
         const QSize inner = QGuiApplication::primaryScreen()->geometry().size();
         movePointerOnItsServer(screenOffset() + QPoint(inner.width() / 2, inner.height() + 16));
