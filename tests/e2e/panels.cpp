@@ -1,8 +1,8 @@
 #include "panels.h"
 
-void clickOnScreen(const ProgramSession &program, QPoint screenPoint)
+void clickOnScreen(const ProgramSession &, QPoint screenPoint)
 {
-    program.moveToScreen(screenPoint);
+    movePointerForClick(screenPoint);
     xdotool({"click", "1"});
 }
 

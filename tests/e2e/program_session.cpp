@@ -303,10 +303,28 @@ void movePointer(QPoint screenPoint)
     });
 }
 
+void movePointerForClick(QPoint screenPoint)
+{
+    // Under weston 14 with its XWayland (Debian 13), once a window has been
+    // mapped or unmapped under the resting pointer, XWayland loses the next
+    // press even where weston hands it to the right surface after a move onto
+    // the spot: the pointer first entered the new window's shadow, which takes
+    // no input, and weston gave it back to the window beneath. The pointer
+    // leaving weston's window for the strip below it and coming in again at
+    // the point lands the click, nearly always; a click with no move at all
+    // after a window went from under the pointer can still be lost there.
+    // (With a button held the pointer stays.)
+    if (!pointerDisplay().isEmpty() && buttonsHeld == 0) {
+        const QSize inner = QGuiApplication::primaryScreen()->geometry().size();
+        movePointerOnItsServer(screenOffset() + QPoint(inner.width() / 2, inner.height() + 16));
+    }
+    movePointer(screenPoint);
+}
+
 void answerBox(const QString &box)
 {
     const QRect geometry = windowGeometry(box);
-    movePointer(geometry.topLeft() + QPoint(geometry.width() / 2, 12));
+    movePointerForClick(geometry.topLeft() + QPoint(geometry.width() / 2, 12));
     xdotool({"click", "1"});
     xdotool({"key", "Return"});
 }
@@ -399,7 +417,7 @@ void ProgramSession::moveTo(QPoint windowPoint) const
 
 void ProgramSession::click(QPoint windowPoint, int button) const
 {
-    moveTo(windowPoint);
+    movePointerForClick(mainGeometry().topLeft() + windowPoint);
     xdotool({"click", QString::number(button)});
 }
 

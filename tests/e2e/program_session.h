@@ -74,6 +74,8 @@ bool windowExists(const QString &window);
 // The real pointer: where it is on the screen, and moving it there.
 QPoint pointerPosition();
 void movePointer(QPoint screenPoint);
+// The pointer brought to a point for a click there (see the definition).
+void movePointerForClick(QPoint screenPoint);
 
 // The X display whose keyboard the reader types on (the outer one when nested).
 QString keyboardDisplay();
