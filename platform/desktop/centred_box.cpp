@@ -60,6 +60,7 @@ void CentredBox::showEvent(QShowEvent *event)
 {
     // The message box takes its final size here, before it is mapped.
     QMessageBox::showEvent(event);
+    wholeText_ = text();
     const std::optional<QMargins> frame = frameExtents(*windowHandle(), frameRequestMs);
     fitTextWithin(frame.value_or(frameAllowance));
     centreWithin(frame.value_or(QMargins()));
@@ -75,7 +76,9 @@ void CentredBox::hideEvent(QHideEvent *event)
 
 void CentredBox::fitTextWithin(QMargins frame)
 {
+    fittedWith_ = frame;
     // The box, being shown, takes its size anew with each text it is given.
+    setText(wholeText_);
     const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
     QLabel *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const auto fits = [&] {
@@ -83,7 +86,7 @@ void CentredBox::fitTextWithin(QMargins frame)
     };
     if (fits())
         return;
-    const QString whole = text();
+    const QString &whole = wholeText_;
     // The most characters kept that fit, found by halving.
     qsizetype fitting = 0;
     qsizetype tooMany = whole.size();
@@ -111,6 +114,13 @@ void CentredBox::centreWithin(QMargins frame)
 void CentredBox::checkFrame()
 {
     const std::optional<QMargins> frame = frameExtents(*windowHandle(), 0);
+    // A frame larger than the room left for it (a desktop whose frames are
+    // thicker than most) would push the box off the screen.
+    const auto larger = [](QMargins a, QMargins b) {
+        return a.top() + a.bottom() > b.top() + b.bottom() || a.left() + a.right() > b.left() + b.right();
+    };
+    if (frame && larger(*frame, fittedWith_))
+        fitTextWithin(*frame);
     if (frame && *frame != placedWith_)
         centreWithin(*frame);
     if (frame || --checksLeft_ <= 0)

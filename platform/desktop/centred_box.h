@@ -9,7 +9,8 @@
 // mapped it goes there at once; otherwise it is put right once the frame is
 // known. A text that would make the box larger than the screen's free area
 // shows shortened in its middle ("…"), so that the box and its button are on
-// screen; a screen reader still reads the whole text.
+// screen, shortened again should the frame reported later be larger than the
+// room left for it; a screen reader still reads the whole text.
 class CentredBox : public QMessageBox {
 public:
     CentredBox(Icon icon, const QString &caption);
@@ -23,6 +24,8 @@ private:
     void centreWithin(QMargins frame);
     void checkFrame();
 
+    QString wholeText_;
+    QMargins fittedWith_;
     QMargins placedWith_;
     QTimer frameCheck_;
     int checksLeft_ = 0;

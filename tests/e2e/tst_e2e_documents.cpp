@@ -254,6 +254,12 @@ private slots:
     // with no move before it: the icon lights and brings up the history.
     void historyIconClickedWithoutAMove()
     {
+        // Weston 14's XWayland loses a press that comes with no move after a
+        // window has gone from under the resting pointer: weston hands the
+        // press to the right surface, and no X event follows. The click with
+        // no move runs under weston in e2e.menu-jump-weston.
+        if (windows::underWeston() && windows::westonVersion() >= 14)
+            QSKIP("weston 14's XWayland drops a press with no move after a window left from under the pointer");
         const QString chooser = openChooser();
         QVERIFY(!chooser.isEmpty());
         program->moveTo(Icons[HistoryIcon].hover);
