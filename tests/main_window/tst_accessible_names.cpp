@@ -28,6 +28,21 @@ QStringList unnamed(FormControls &controls)
     return missing;
 }
 
+// The object names of everything a screen reader meets below the interface.
+QStringList treeNames(QAccessibleInterface *node)
+{
+    QStringList names;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child)
+            continue;
+        if (child->object())
+            names << child->object()->objectName();
+        names << treeNames(child);
+    }
+    return names;
+}
+
 }  // namespace
 
 class AccessibleNamesTest : public QObject {
@@ -88,6 +103,34 @@ private slots:
                 QCOMPARE(accessible->text(QAccessible::Description), Contacts[i].name);
             }
         }
+    }
+
+    // The main window is a frame, and its pictures that only adorn it are not
+    // in its tree; the menu, the captions, the heading, the icons' stops and
+    // the aims picture are.
+    void decorativePicturesAreLeftOut()
+    {
+        Form1Fixture f;
+        f.c().buildAll();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.form1.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        const QStringList met = treeNames(window);
+        QStringList decorative = {"Image1", "Image2", "Image3", "Image5", "Image6", "Image7",
+                                  "Image8", "Image9", "Image10", "Image23"};
+        QStringList kept = {"Menu", "Label0", "Label14", "Image4", "SpeedButton14", "ContactsIcon",
+                            "HistoryIcon", "ExitIcon", "Memo1", "Panel2", "Image24", "Panel1"};
+        for (TopicNumber topic = TopicTable::First; topic <= TopicTable::Last; ++topic) {
+            decorative << TopicTable::barName(topic);
+            kept << TopicTable::captionName(topic);
+        }
+        for (const QString &name : decorative)
+            QVERIFY2(!met.contains(name), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(met.contains(name), qPrintable(name));
+        // Every child the window lists is found again at its place.
+        for (int i = 0; i < window->childCount(); ++i)
+            QCOMPARE(window->indexOfChild(window->child(i)), i);
     }
 
     void documentItemsAreNamedByTheirTitles()
