@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QRadioButton>
+#include <QtGlobal>
 
 namespace {
 
@@ -41,6 +42,22 @@ QStringList treeNames(QAccessibleInterface *node)
         names << treeNames(child);
     }
     return names;
+}
+
+QAccessibleInterface *menuList(Form1Fixture &f)
+{
+    return QAccessible::queryAccessibleInterface(f.form1->findChild<QWidget *>(QStringLiteral("Menu")));
+}
+
+// What the window shows once the topic is chosen: it is the current one,
+// marked in the list, and the heading names it.
+void checkShown(Form1Fixture &f, TopicNumber topic)
+{
+    QCOMPARE(f.state().CurrentTopic, topic);
+    QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+    QAccessibleInterface *list = menuList(f);
+    for (int i = 0; i < list->childCount(); ++i)
+        QCOMPARE(bool(list->child(i)->state().selected), i == topic - TopicTable::First);
 }
 
 }  // namespace
@@ -132,6 +149,44 @@ private slots:
         for (int i = 0; i < window->childCount(); ++i)
             QCOMPARE(window->indexOfChild(window->child(i)), i);
     }
+
+    // An assistive tool can show any topic by its item's one action, as
+    // Enter on it would, whatever topic the menu stands on.
+    void menuItemsShowTheirTopicByTheirAction()
+    {
+        Form1Fixture f;
+        QAccessibleInterface *list = menuList(f);
+        QVERIFY(list);
+        for (TopicNumber topic : {TopicNumber(2), TopicNumber(7), TopicTable::Last, TopicTable::First, TopicNumber(11)}) {
+            QAccessibleInterface *item = list->child(topic - TopicTable::First);
+            QVERIFY(item);
+            QAccessibleActionInterface *action = item->actionInterface();
+            QVERIFY(action);
+            QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            QCOMPARE(action->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Показать"));
+            action->doAction(QAccessibleActionInterface::pressAction());
+            checkShown(f, topic);
+        }
+        QCOMPARE(f.services.errorBoxes, QStringList());
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // The list's selection is the topic on display, and selecting an item shows its topic.
+    void menuSelectionShowsTheTopic()
+    {
+        Form1Fixture f;
+        QAccessibleInterface *list = menuList(f);
+        QAccessibleSelectionInterface *selection = list->selectionInterface();
+        QVERIFY(selection);
+        for (TopicNumber topic : {TopicNumber(3), TopicTable::Last, TopicTable::First}) {
+            QVERIFY(selection->select(list->child(topic - TopicTable::First)));
+            checkShown(f, topic);
+            QCOMPARE(selection->selectedItemCount(), 1);
+            QCOMPARE(selection->selectedItems(), QList{list->child(topic - TopicTable::First)});
+            QVERIFY(!selection->clear());
+        }
+    }
+#endif
 
     void documentItemsAreNamedByTheirTitles()
     {
