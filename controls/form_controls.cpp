@@ -212,7 +212,7 @@ void FormControls::build(int row) const
         labelText = spec.caption;
     }
     const QString description = (!spec.described.isEmpty() ? spec.described : hint).trimmed();
-    if (!labelText.isEmpty())
+    if (!labelText.isEmpty() || !spec.described.isEmpty())
         control->setAccessibleDescription(description);
     const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken
                             : !labelText.isEmpty() ? labelText

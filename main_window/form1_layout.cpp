@@ -5,6 +5,7 @@
 #include "topic_table.h"
 #include "colour_names.h"
 #include "picture_places.h"
+#include "picture_words.h"
 
 #include <array>
 
@@ -127,7 +128,7 @@ std::vector<ControlSpec> form1Layout()
         {.name = "Image23", .kind = Picture, .place = at(HistoryIcon), .picture = asset("history_lit.bmp"),
          .pointer = Pointer::Hand, .hint = HistoryHint, .shown = false, .decorative = true},
         {.name = "Image4", .kind = Picture, .place = {320, 116}, .picture = asset("topic1_aims.bmp"), .pointer = Pointer::Cross,
-         .spoken = TopicTable::title(1)},
+         .spoken = TopicTable::title(1), .described = PictureWords::aimsDescription()},
         {.name = "SpeedButton14", .kind = FlatButton, .place = {16, 50, 153, 22}, .caption = ChooserCaption,
          .font = tnr(19, Colour::Aqua), .pointer = Pointer::Hand},
         {.name = "Memo1", .kind = Memo, .place = {184, 92, 681, 341}, .font = tnr(19), .pointer = Pointer::Cross,

@@ -4,6 +4,7 @@
 #include "form1_layout.h"
 #include "form3_texts.h"
 #include "group_data.h"
+#include "picture_words.h"
 #include "radio_group_control.h"
 
 #include <QAccessible>
@@ -187,6 +188,27 @@ private slots:
         }
     }
 #endif
+
+    // The pictures that tell in words are described by those words, a line
+    // each: the aims' five rows, the history's years with their lines.
+    void wordPicturesAreDescribedByTheirWords()
+    {
+        Form1Fixture f;
+        QAccessibleInterface *aims = QAccessible::queryAccessibleInterface(f.w("Image4"));
+        const QStringList aimLines = aims->text(QAccessible::Description).split(QLatin1Char('\n'));
+        QCOMPARE(aimLines, QStringList(PictureWords::Aims.begin(), PictureWords::Aims.end()));
+        QCOMPARE(aimLines.size(), 5);
+        QCOMPARE(aims->text(QAccessible::Name), TopicTable::title(1));
+
+        QAccessibleInterface *history = QAccessible::queryAccessibleInterface(f.form2.controls().widget("Image2"));
+        const QStringList historyLines = history->text(QAccessible::Description).split(QLatin1Char('\n'));
+        QCOMPARE(historyLines.size(), int(PictureWords::History.size()));
+        for (size_t i = 0; i < PictureWords::History.size(); ++i) {
+            QCOMPARE(historyLines[int(i)], PictureWords::History[i].year + QStringLiteral(": ")
+                                                + PictureWords::History[i].caption);
+        }
+        QCOMPARE(historyLines.first(), QStringLiteral("2016: Первый субботник на берегу Ливоры"));
+    }
 
     void documentItemsAreNamedByTheirTitles()
     {
