@@ -45,6 +45,14 @@ TForm4::TForm4(DesktopServices &services)
     controls().onClick("SpeedButton2", [this] { close(); });
 }
 
+// Qt takes the keyboard's mark from a window as it shows; given back now, it
+// holds as the window takes the focus.
+void TForm4::showEvent(QShowEvent *event)
+{
+    SecondaryWindow::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange, openedByKeyboard_);
+}
+
 void TForm4::SpeedButton1Click()
 {
     const int chosen = list_.as<RadioGroupControl>()->itemIndex();

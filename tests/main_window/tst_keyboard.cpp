@@ -483,6 +483,36 @@ private slots:
     }
 
     // The chooser: items by the arrow keys, its buttons by Tab and Enter, Escape closes it.
+    // Opened by the keyboard, the chooser shows the focus mark on its first
+    // item at once; opened by the mouse, it shows none, as before.
+    void chooserShowsFocusMarkWhenOpenedByKeys()
+    {
+        Form1Fixture f;
+        activate(f.form1.get());
+        auto *group = f.form4.controls().get<RadioGroupControl>("RadioGroup1");
+        QImage shown;
+        f.services.onModal = [&](QDialog &window) {
+            activate(&window);
+            QCOMPARE(QApplication::focusWidget(), group->item(0));
+            shown = group->item(0)->grab().toImage();
+        };
+        f.clickOn("SpeedButton14");
+        const QImage byMouse = shown;
+        activate(f.form1.get());
+        for (int tab = 0; tab < 4 && QApplication::focusWidget() != f.w("SpeedButton14"); ++tab)
+            pressKeys({Qt::Key_Tab});
+        QCOMPARE(QApplication::focusWidget(), f.w("SpeedButton14"));
+        pressKeys({Qt::Key_Return});
+        const QImage byKeys = shown;
+        QCOMPARE(f.services.log, QStringList({"modal: Form4", "modal: Form4"}));
+        QVERIFY(!byMouse.isNull());
+        QVERIFY(byKeys != byMouse);
+        // The mouse again, once the keyboard has been used: the mark shows as well.
+        activate(f.form1.get());
+        f.clickOn("SpeedButton14");
+        QCOMPARE(shown, byKeys);
+    }
+
     void chooserByKeys()
     {
         Form1Fixture f;
