@@ -15,7 +15,7 @@ public:
     void setOpenedByKeyboard(bool byKeyboard) { openedByKeyboard_ = byKeyboard; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void SpeedButton1Click();
