@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 #include "painting.h"
+#include "picture_words.h"
 #include "scenery.h"
 
 #include <QFontMetricsF>
@@ -65,24 +66,24 @@ QImage drawAimsPoster(int scale)
              drawTree(q, QPointF(r.center().x(), r.bottom() - r.height() * 0.16), r.height() * 0.7,
                       Palette::leaf);
          },
-         QColor(0xD8, 0xF0, 0xCC), QStringLiteral("Беречь природу родного края")},
+         QColor(0xD8, 0xF0, 0xCC), PictureWords::Aims[0]},
         {[](QPainter &q, const QRectF &r) {
              drawOpenBook(q, r.adjusted(r.width() * 0.17, r.height() * 0.27, -r.width() * 0.17, -r.height() * 0.25),
                           QColor(0xFF, 0xFC, 0xF2), QColor(0x8A, 0x4E, 0x2A), true);
          },
-         QColor(0xFC, 0xE8, 0xC0), QStringLiteral("Сохранять память и историю")},
+         QColor(0xFC, 0xE8, 0xC0), PictureWords::Aims[1]},
         {[](QPainter &q, const QRectF &r) {
              drawJug(q, QPointF(r.center().x() - r.width() * 0.03, r.bottom() - r.height() * 0.16), r.height() * 0.66);
          },
-         QColor(0xF8, 0xDA, 0xCC), QStringLiteral("Возрождать народные ремёсла")},
+         QColor(0xF8, 0xDA, 0xCC), PictureWords::Aims[2]},
         {[](QPainter &q, const QRectF &r) {
              drawSprout(q, QPointF(r.center().x(), r.bottom() - r.height() * 0.2), r.height() * 0.7);
          },
-         QColor(0xE0, 0xF4, 0xD0), QStringLiteral("Помогать молодёжи найти себя")},
+         QColor(0xE0, 0xF4, 0xD0), PictureWords::Aims[3]},
         {[](QPainter &q, const QRectF &r) {
              drawHeart(q, r.center() + QPointF(0, r.height() * 0.04), r.height() * 0.5, QColor(0xE0, 0x3C, 0x4E));
          },
-         QColor(0xFC, 0xDC, 0xE2), QStringLiteral("Объединять неравнодушных людей")},
+         QColor(0xFC, 0xDC, 0xE2), PictureWords::Aims[4]},
     };
 
     const qreal top = 56;

@@ -4,20 +4,14 @@
 
 #include "fonts.h"
 #include "painting.h"
+#include "picture_words.h"
 #include "scenery.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <functional>
-#include <vector>
 
 namespace {
-
-struct Milestone {
-    QString year;
-    QString caption;
-    std::function<void(QPainter &, const QRectF &)> scene;
-};
 
 void drawMillScene(QPainter &p, const QRectF &r)
 {
@@ -157,12 +151,11 @@ QImage drawHistoryPicture(int scale)
     p.drawLine(QPointF(40, 17.5), QPointF(104, 17.5));
     p.drawLine(QPointF(size.width() - 104, 17.5), QPointF(size.width() - 40, 17.5));
 
-    const std::vector<Milestone> story = {
-        {QStringLiteral("2016"), QStringLiteral("Первый субботник на берегу Ливоры"), drawRiverScene},
-        {QStringLiteral("2017"), QStringLiteral("Встречи у старой мельницы стали традицией"), drawMillScene},
-        {QStringLiteral("2024"), QStringLiteral("Начали собирать школьный музей"), drawMuseumScene},
-        {QStringLiteral("2026"), QStringLiteral("«Тарвелии» десять лет: нас уже три района"), drawUnionScene},
-    };
+    // Each milestone's words, with its scene beside them.
+    const auto &story = PictureWords::History;
+    const std::function<void(QPainter &, const QRectF &)> scenes[] = {drawRiverScene, drawMillScene, drawMuseumScene,
+                                                                      drawUnionScene};
+    static_assert(std::size(scenes) == PictureWords::History.size());
     const QColor accents[] = {QColor(0xD0, 0x6A, 0x2A), QColor(0x2A, 0x82, 0xC0), QColor(0x8A, 0x4E, 0xB0),
                               QColor(0x3A, 0x9A, 0x4A)};
 
@@ -173,7 +166,7 @@ QImage drawHistoryPicture(int scale)
     p.drawLine(QPointF(lineX, top + rowHeight / 2), QPointF(lineX, top + rowHeight * (story.size() - 0.5)));
 
     for (size_t i = 0; i < story.size(); ++i) {
-        const Milestone &m = story[i];
+        const PictureWords::Milestone &m = story[i];
         const qreal y = top + rowHeight * i;
         const QColor accent = accents[i % 4];
         // the dot on the time line
@@ -192,7 +185,7 @@ QImage drawHistoryPicture(int scale)
         QPainterPath clip;
         clip.addRoundedRect(picture, 3, 3);
         p.setClipPath(clip);
-        m.scene(p, picture);
+        scenes[i](p, picture);
         p.restore();
         p.setPen(QPen(QColor(0xD8, 0xC8, 0xA8), 0.8));
         p.setBrush(Qt::NoBrush);

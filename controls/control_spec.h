@@ -67,4 +67,5 @@ struct ControlSpec {
     QString described = {};  // what a screen reader tells of it after its name; by default its hint
     QString label = {};    // a field's label (an earlier row), which names it
     QStringList items = {};  // a radio group's items, top to bottom
+    bool decorative = false;  // only adorns the window: a screen reader never meets it (form_accessible.h)
 };

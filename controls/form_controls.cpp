@@ -2,6 +2,7 @@
 
 #include "control_events.h"
 #include "flat_button_control.h"
+#include "form_accessible.h"
 #include "label_control.h"
 #include "memo_control.h"
 #include "panel_control.h"
@@ -211,7 +212,7 @@ void FormControls::build(int row) const
         labelText = spec.caption;
     }
     const QString description = (!spec.described.isEmpty() ? spec.described : hint).trimmed();
-    if (!labelText.isEmpty())
+    if (!labelText.isEmpty() || !spec.described.isEmpty())
         control->setAccessibleDescription(description);
     const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken
                             : !labelText.isEmpty() ? labelText
@@ -221,6 +222,8 @@ void FormControls::build(int row) const
         control->setAccessibleDescription(description);
     else if (!spoken.isEmpty())
         control->setAccessibleName(spoken);
+    if (spec.decorative)
+        FormAccessible::setDecorative(control);
 
     // Stacking a control marks its place on the window as to be drawn again,
     // even while it is hidden: so it is stacked before it has a place, and a

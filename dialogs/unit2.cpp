@@ -4,6 +4,7 @@
 #include "form2_texts.h"
 #include "picture_places.h"
 #include "picture_control.h"
+#include "picture_words.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -15,7 +16,7 @@ using enum ControlKind;
 const ControlSpec Form2Layout[] = {
     {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/history_backdrop.bmp"},
     {.name = "Image2", .kind = Picture, .place = {PicturePlaces::HistoryPicture.x(), PicturePlaces::HistoryPicture.y()}, .picture = ":/assets/history_picture.bmp",
-     .spoken = Form2Texts::PictureSpoken},
+     .spoken = Form2Texts::PictureSpoken, .described = PictureWords::historyDescription()},
     {.name = "Label1", .kind = Label, .place = {24, 8, 356, 21}, .caption = Form2Texts::GroupName,
      .font = tnr(19, Colour::Blue)},
 };

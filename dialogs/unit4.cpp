@@ -8,6 +8,8 @@
 #include "radio_group_control.h"
 #include "window_font.h"
 
+#include <QEvent>
+
 namespace {
 
 using enum ControlKind;
@@ -43,6 +45,19 @@ TForm4::TForm4(DesktopServices &services)
 {
     controls().onClick("SpeedButton1", [this] { SpeedButton1Click(); });
     controls().onClick("SpeedButton2", [this] { close(); });
+}
+
+// Qt takes the keyboard's mark from a window as it shows and as it takes the
+// focus; given back once the window is active, it holds.
+void TForm4::changeEvent(QEvent *event)
+{
+    SecondaryWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && openedByKeyboard_
+        && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget *focused = focusWidget())
+            focused->update();
+    }
 }
 
 void TForm4::SpeedButton1Click()

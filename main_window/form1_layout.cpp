@@ -5,6 +5,7 @@
 #include "topic_table.h"
 #include "colour_names.h"
 #include "picture_places.h"
+#include "picture_words.h"
 
 #include <array>
 
@@ -51,7 +52,7 @@ void addMenu(std::vector<ControlSpec> &layout, bool bars)
         if (bars)
             layout.push_back({.name = TopicTable::barName(k), .kind = Picture,
                               .place = {TopicTable::BarLeft, top}, .picture = asset("bar_orange.bmp"),
-                              .pointer = Pointer::Hand, .spoken = TopicTable::title(k)});
+                              .pointer = Pointer::Hand, .spoken = TopicTable::title(k), .decorative = true});
         else
             layout.push_back({.name = TopicTable::captionName(k), .kind = Label, .place = {18, top + 2, -1, 19},
                               .caption = TopicTable::menuCaption(k), .font = tnrBold(16, Colour::Olive),
@@ -91,27 +92,29 @@ QString contactSiteButton(int contact)
 
 std::vector<ControlSpec> form1Layout()
 {
+    // The backdrops, the bars and the header icons' pictures only adorn: a
+    // screen reader meets the menu's list and the icons' keyboard stops.
     std::vector<ControlSpec> layout = {
         {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = asset("background.bmp"), .pointer = Pointer::Cross,
-         .spoken = BackgroundSpoken},
+         .spoken = BackgroundSpoken, .decorative = true},
         {.name = "Image2", .kind = Picture, .place = at(ExitIcon), .picture = asset("exit_rest.bmp"),
-         .pointer = Pointer::Hand, .hint = ExitHint},
+         .pointer = Pointer::Hand, .hint = ExitHint, .decorative = true},
         {.name = "Image3", .kind = Picture, .place = at(ExitIcon), .picture = asset("exit_lit.bmp"),
-         .pointer = Pointer::Hand, .hint = ExitHint, .shown = false},
+         .pointer = Pointer::Hand, .hint = ExitHint, .shown = false, .decorative = true},
         {.name = "Label0", .kind = Label, .place = {14, 84, 150, 24}, .caption = MenuCaption,
          .font = tnrBold(21, Colour::Purple), .pointer = Pointer::Cross},
         {.name = "Image6", .kind = Picture, .place = at(ContactsIconAtRest), .picture = asset("contacts_rest.bmp"),
-         .pointer = Pointer::SizeAll, .spoken = ContactsHint},
+         .pointer = Pointer::SizeAll, .spoken = ContactsHint, .decorative = true},
         {.name = "Image7", .kind = Picture, .place = at(ContactsIconLit), .picture = asset("contacts_lit.bmp"),
-         .pointer = Pointer::Hand, .hint = ContactsHint, .shown = false},
+         .pointer = Pointer::Hand, .hint = ContactsHint, .shown = false, .decorative = true},
     };
     addMenu(layout, true);
     layout.insert(layout.end(), {
         // Both bars start at spots never seen; the window's creation puts them on topic 1.
         {.name = "Image9", .kind = Picture, .place = {420, 54}, .picture = asset("bar_yellow.bmp"), .pointer = Pointer::Hand,
-         .spoken = HoverBarSpoken},
+         .spoken = HoverBarSpoken, .decorative = true},
         {.name = "Image10", .kind = Picture, .place = {580, 54}, .picture = asset("bar_green.bmp"), .pointer = Pointer::Hand,
-         .spoken = SelectionBarSpoken},
+         .spoken = SelectionBarSpoken, .decorative = true},
         {.name = "Label13", .kind = Label, .place = {188, 50}, .font = tnrBold(21, Colour::Yellow), .pointer = Pointer::Cross},
     });
     addMenu(layout, false);
@@ -119,13 +122,13 @@ std::vector<ControlSpec> form1Layout()
         {.name = "Label14", .kind = Label, .place = {68, 8, 740, 24}, .caption = WindowHeading,
          .font = tnrBold(21, Colour::Blue), .pointer = Pointer::Cross},
         {.name = "Image5", .kind = Picture, .place = at(FormBackdrop), .picture = asset("backdrop.bmp"),
-         .pointer = Pointer::Cross, .shown = false, .spoken = BackdropSpoken},
+         .pointer = Pointer::Cross, .shown = false, .spoken = BackdropSpoken, .decorative = true},
         {.name = "Image8", .kind = Picture, .place = at(HistoryIcon), .picture = asset("history_rest.bmp"), .pointer = Pointer::Hand,
-         .spoken = HistoryHint},
+         .spoken = HistoryHint, .decorative = true},
         {.name = "Image23", .kind = Picture, .place = at(HistoryIcon), .picture = asset("history_lit.bmp"),
-         .pointer = Pointer::Hand, .hint = HistoryHint, .shown = false},
+         .pointer = Pointer::Hand, .hint = HistoryHint, .shown = false, .decorative = true},
         {.name = "Image4", .kind = Picture, .place = {320, 116}, .picture = asset("topic1_aims.bmp"), .pointer = Pointer::Cross,
-         .spoken = TopicTable::title(1)},
+         .spoken = TopicTable::title(1), .described = PictureWords::aimsDescription()},
         {.name = "SpeedButton14", .kind = FlatButton, .place = {16, 50, 153, 22}, .caption = ChooserCaption,
          .font = tnr(19, Colour::Aqua), .pointer = Pointer::Hand},
         {.name = "Memo1", .kind = Memo, .place = {184, 92, 681, 341}, .font = tnr(19), .pointer = Pointer::Cross,

@@ -87,4 +87,19 @@ inline const QString SendByPostHint = QStringLiteral(" Самый простой
 inline const QString MailButtonPrefix = QStringLiteral("Электронная почта ");
 inline const QString SiteButtonPrefix = QStringLiteral("Сайт: ");
 
+// What a screen reader hears once a choice by keyboard has shown a view,
+// the focus staying where it was: the topic's title and what follows it,
+// or the contacts and the first of them.
+inline const QString TextFollows = QStringLiteral("Далее текст темы.");
+inline const QString PictureFollows = QStringLiteral("Далее картинка с целями группы.");
+inline const QString FormFollows = QStringLiteral("Далее анкета для вступления.");
+inline QString topicShownAnnouncement(const QString &title, const QString &follows)
+{
+    return title + QStringLiteral(". ") + follows;
+}
+inline QString contactsShownAnnouncement(const QString &firstName, const QString &firstMail)
+{
+    return QStringLiteral("Контакты. ") + firstName + QStringLiteral(", ") + MailButtonPrefix + firstMail;
+}
+
 }  // namespace Form1Texts

@@ -1,7 +1,9 @@
 #include "unit1.h"
 
+#include "announcer.h"
 #include "focus_stop.h"
 #include "form1_layout.h"
+#include "form1_texts.h"
 #include "group_data.h"
 #include "topic_menu.h"
 
@@ -34,9 +36,10 @@ void TForm1::setUpKeyboard()
                            .currentTopic = [this] { return state_.CurrentTopic; },
                            .selectionShown = [this] { return parts_.Image10.isShown(); }},
                           {.pointAt = [this](TopicNumber topic) { MenuKeyPoint(topic); },
-                           .choose = [this] { Image9Click(); }});
+                           .choose = [this] { MenuKeyChoose(); }});
+    announcer_ = new Announcer(this);
     const HeaderIconKey icons[] = {
-        {"ContactsIcon", "Image7", &TForm1::ShowContacts},
+        {"ContactsIcon", "Image7", &TForm1::ContactsKey},
         {"HistoryIcon", "Image23", &TForm1::Image23Click},
         {"ExitIcon", "Image3", &TForm1::Image3Click},
     };
@@ -153,6 +156,29 @@ void TForm1::focusInEvent(QFocusEvent *event)
             return;
         }
     }
+}
+
+// Enter in the menu shows the topic as a click on its bar would, and a
+// screen reader hears which, and what follows it, the focus staying in the menu.
+void TForm1::MenuKeyChoose()
+{
+    Image9Click();
+    if (!parts_.Image10.isShown())
+        return;
+    const TopicNumber topic = state_.CurrentTopic;
+    const TopicKind kind = TopicTable::kind(topic).value_or(TopicKind::Text);
+    const QString &follows = kind == TopicKind::Picture    ? Form1Texts::PictureFollows
+                             : kind == TopicKind::JoinForm ? Form1Texts::FormFollows
+                                                           : Form1Texts::TextFollows;
+    announcer_->announce(Form1Texts::topicShownAnnouncement(TopicTable::title(topic), follows));
+}
+
+// Enter on the contacts icon shows them, and a screen reader hears the first
+// of them, the focus staying on the icon.
+void TForm1::ContactsKey()
+{
+    ShowContacts();
+    announcer_->announce(Form1Texts::contactsShownAnnouncement(Contacts[0].name, Contacts[0].mail));
 }
 
 // Up, Down, Home and End in the menu: the hover bar goes there and shows,

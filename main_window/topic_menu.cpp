@@ -81,6 +81,13 @@ void TopicMenu::announceFocus()
     QAccessible::updateAccessibility(&event);
 }
 
+void TopicMenu::choose(TopicNumber topic)
+{
+    actions_.pointAt(topic);
+    actions_.choose();
+    sync();
+}
+
 void TopicMenu::paintEvent(QPaintEvent *)
 {
     if (!showsFocusFrame())

@@ -34,6 +34,9 @@ public:
     const Model &model() const { return model_; }
     // Where topic k's bar lies, in the menu's own coordinates.
     static QRect barRect(TopicNumber topic);
+    // Shows the topic as Enter on it would: for an assistive tool's action
+    // or choice, which may name any topic.
+    void choose(TopicNumber topic);
     // Whether the focus frame shows now.
     bool showsFocusFrame() const { return keyboardMark_ && hasFocus(); }
 

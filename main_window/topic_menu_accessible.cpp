@@ -4,14 +4,18 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QtGlobal>
 #include <QWindow>
 #include <array>
 
 namespace {
 
+const QString ShowActionName = QStringLiteral("Показать");
+const QString ShowActionDescription = QStringLiteral("Показать тему");
+
 // One topic of the list. It has no object of its own; the menu widget holds
-// the place and the state.
-class TopicItemAccessible : public QAccessibleInterface {
+// the place and the state. Its one action, a press, shows the topic.
+class TopicItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     TopicItemAccessible(TopicMenu *menu, TopicNumber topic) : menu_(menu), topic_(topic) {}
 
@@ -49,6 +53,26 @@ public:
         state.invisible = !menu_->isVisible();
         return state;
     }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QString localizedActionName(const QString &name) const override
+    {
+        return name == pressAction() ? ShowActionName : QString();
+    }
+    QString localizedActionDescription(const QString &name) const override
+    {
+        return name == pressAction() ? ShowActionDescription : QString();
+    }
+    void doAction(const QString &name) override
+    {
+        if (menu_ && name == pressAction())
+            menu_->choose(topic_);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     QPointer<TopicMenu> menu_;
@@ -57,7 +81,13 @@ private:
 
 constexpr int TopicCount = TopicTable::Last - TopicTable::First + 1;
 
-class TopicMenuAccessible : public QAccessibleWidget {
+// The list; from Qt 6.5 on an assistive tool may also choose a topic by
+// selecting it, and learn the one on display as the selection.
+class TopicMenuAccessible : public QAccessibleWidget
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    , public QAccessibleSelectionInterface
+#endif
+{
 public:
     explicit TopicMenuAccessible(TopicMenu *menu) : QAccessibleWidget(menu, QAccessible::List) {}
     ~TopicMenuAccessible() override
@@ -98,6 +128,47 @@ public:
     {
         return menu()->hasFocus() ? child(menu()->model().hoverTopic() - TopicTable::First) : nullptr;
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::SelectionInterface)
+            return static_cast<QAccessibleSelectionInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int selectedItemCount() const override { return shownIndex() >= 0 ? 1 : 0; }
+    QList<QAccessibleInterface *> selectedItems() const override
+    {
+        if (shownIndex() < 0)
+            return {};
+        return {child(shownIndex())};
+    }
+    bool isSelected(QAccessibleInterface *item) const override
+    {
+        return item && shownIndex() >= 0 && indexOfChild(item) == shownIndex();
+    }
+    bool select(QAccessibleInterface *item) override
+    {
+        const int index = indexOfChild(item);
+        if (index < 0)
+            return false;
+        menu()->choose(TopicNumber(TopicTable::First + index));
+        return true;
+    }
+    // One topic is always on display: there is no choosing none, nor many.
+    bool unselect(QAccessibleInterface *) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+
+private:
+    // The index of the topic marked as on display, or -1.
+    int shownIndex() const
+    {
+        const TopicMenu::Model &model = menu()->model();
+        return model.selectionShown() ? model.currentTopic() - TopicTable::First : -1;
+    }
+#endif
 
 private:
     TopicMenu *menu() const { return static_cast<TopicMenu *>(widget()); }

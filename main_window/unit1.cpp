@@ -6,6 +6,7 @@
 #include "form1_layout.h"
 #include "form1_texts.h"
 #include "group_data.h"
+#include "main_window_accessible.h"
 #include "picture_places.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -51,6 +52,8 @@ TForm1::~TForm1() = default;
 
 std::unique_ptr<FormControls> TForm1::buildFrame()
 {
+    // Before a control's coming into being asks for the window's accessible face.
+    installMainWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
     // The desktop (taskbar, window list) shows the application title.
     setWindowTitle(applicationTitle_);

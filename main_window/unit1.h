@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+class Announcer;
 class DesktopServices;
 class TForm2;
 class TopicMenu;
@@ -79,6 +80,8 @@ private:
     void Image10MouseMove();
     void Image10Click();
     void MenuKeyPoint(TopicNumber topic);
+    void MenuKeyChoose();
+    void ContactsKey();
     void moveBar(const Control &bar, TopicNumber topic);
     bool showTopicText(TopicNumber topic);
 
@@ -101,6 +104,7 @@ private:
     Form1Parts parts_;
     Unit1State state_;
     TopicMenu *menu_ = nullptr;
+    Announcer *announcer_ = nullptr;
     QStringList keyboardRound_;  // after the menu, in Tab's order
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;

@@ -2,8 +2,8 @@
 """Starts the program with accessibility on, on the current X display and
 D-Bus session, and reads its main window from the desktop's accessibility bus
 (AT-SPI), as a screen reader would. Prints every control shown there with its
-role and name; fails if one of them has no name, or if the window never
-appears on the bus.
+role and name; fails if one of them has no name, if the window is not a
+frame, or if the window never appears on the bus.
 
 Usage: read_accessible_names.py PROGRAM
 """
@@ -66,6 +66,9 @@ def main():
                 time.sleep(0.1)
         if window is None:
             print(f"the main window of {program} did not appear on the accessibility bus")
+            return 1
+        if window.get_role() != Atspi.Role.FRAME:
+            print(f"the main window is a {window.get_role_name()}, not a frame")
             return 1
         unnamed = 0
         for control in shown_controls(window):

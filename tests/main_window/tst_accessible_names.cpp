@@ -4,10 +4,12 @@
 #include "form1_layout.h"
 #include "form3_texts.h"
 #include "group_data.h"
+#include "picture_words.h"
 #include "radio_group_control.h"
 
 #include <QAccessible>
 #include <QRadioButton>
+#include <QtGlobal>
 
 namespace {
 
@@ -26,6 +28,37 @@ QStringList unnamed(FormControls &controls)
             missing << name;
     }
     return missing;
+}
+
+// The object names of everything a screen reader meets below the interface.
+QStringList treeNames(QAccessibleInterface *node)
+{
+    QStringList names;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child)
+            continue;
+        if (child->object())
+            names << child->object()->objectName();
+        names << treeNames(child);
+    }
+    return names;
+}
+
+QAccessibleInterface *menuList(Form1Fixture &f)
+{
+    return QAccessible::queryAccessibleInterface(f.form1->findChild<QWidget *>(QStringLiteral("Menu")));
+}
+
+// What the window shows once the topic is chosen: it is the current one,
+// marked in the list, and the heading names it.
+void checkShown(Form1Fixture &f, TopicNumber topic)
+{
+    QCOMPARE(f.state().CurrentTopic, topic);
+    QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+    QAccessibleInterface *list = menuList(f);
+    for (int i = 0; i < list->childCount(); ++i)
+        QCOMPARE(bool(list->child(i)->state().selected), i == topic - TopicTable::First);
 }
 
 }  // namespace
@@ -88,6 +121,93 @@ private slots:
                 QCOMPARE(accessible->text(QAccessible::Description), Contacts[i].name);
             }
         }
+    }
+
+    // The main window is a frame, and its pictures that only adorn it are not
+    // in its tree; the menu, the captions, the heading, the icons' stops and
+    // the aims picture are.
+    void decorativePicturesAreLeftOut()
+    {
+        Form1Fixture f;
+        f.c().buildAll();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.form1.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        const QStringList met = treeNames(window);
+        QStringList decorative = {"Image1", "Image2", "Image3", "Image5", "Image6", "Image7",
+                                  "Image8", "Image9", "Image10", "Image23"};
+        QStringList kept = {"Menu", "Label0", "Label14", "Image4", "SpeedButton14", "ContactsIcon",
+                            "HistoryIcon", "ExitIcon", "Memo1", "Panel2", "Image24", "Panel1"};
+        for (TopicNumber topic = TopicTable::First; topic <= TopicTable::Last; ++topic) {
+            decorative << TopicTable::barName(topic);
+            kept << TopicTable::captionName(topic);
+        }
+        for (const QString &name : decorative)
+            QVERIFY2(!met.contains(name), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(met.contains(name), qPrintable(name));
+        // Every child the window lists is found again at its place.
+        for (int i = 0; i < window->childCount(); ++i)
+            QCOMPARE(window->indexOfChild(window->child(i)), i);
+    }
+
+    // An assistive tool can show any topic by its item's one action, as
+    // Enter on it would, whatever topic the menu stands on.
+    void menuItemsShowTheirTopicByTheirAction()
+    {
+        Form1Fixture f;
+        QAccessibleInterface *list = menuList(f);
+        QVERIFY(list);
+        for (TopicNumber topic : {TopicNumber(2), TopicNumber(7), TopicTable::Last, TopicTable::First, TopicNumber(11)}) {
+            QAccessibleInterface *item = list->child(topic - TopicTable::First);
+            QVERIFY(item);
+            QAccessibleActionInterface *action = item->actionInterface();
+            QVERIFY(action);
+            QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            QCOMPARE(action->localizedActionName(QAccessibleActionInterface::pressAction()), QStringLiteral("Показать"));
+            action->doAction(QAccessibleActionInterface::pressAction());
+            checkShown(f, topic);
+        }
+        QCOMPARE(f.services.errorBoxes, QStringList());
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // The list's selection is the topic on display, and selecting an item shows its topic.
+    void menuSelectionShowsTheTopic()
+    {
+        Form1Fixture f;
+        QAccessibleInterface *list = menuList(f);
+        QAccessibleSelectionInterface *selection = list->selectionInterface();
+        QVERIFY(selection);
+        for (TopicNumber topic : {TopicNumber(3), TopicTable::Last, TopicTable::First}) {
+            QVERIFY(selection->select(list->child(topic - TopicTable::First)));
+            checkShown(f, topic);
+            QCOMPARE(selection->selectedItemCount(), 1);
+            QCOMPARE(selection->selectedItems(), QList{list->child(topic - TopicTable::First)});
+            QVERIFY(!selection->clear());
+        }
+    }
+#endif
+
+    // The pictures that tell in words are described by those words, a line
+    // each: the aims' five rows, the history's years with their lines.
+    void wordPicturesAreDescribedByTheirWords()
+    {
+        Form1Fixture f;
+        QAccessibleInterface *aims = QAccessible::queryAccessibleInterface(f.w("Image4"));
+        const QStringList aimLines = aims->text(QAccessible::Description).split(QLatin1Char('\n'));
+        QCOMPARE(aimLines, QStringList(PictureWords::Aims.begin(), PictureWords::Aims.end()));
+        QCOMPARE(aimLines.size(), 5);
+        QCOMPARE(aims->text(QAccessible::Name), TopicTable::title(1));
+
+        QAccessibleInterface *history = QAccessible::queryAccessibleInterface(f.form2.controls().widget("Image2"));
+        const QStringList historyLines = history->text(QAccessible::Description).split(QLatin1Char('\n'));
+        QCOMPARE(historyLines.size(), int(PictureWords::History.size()));
+        for (size_t i = 0; i < PictureWords::History.size(); ++i) {
+            QCOMPARE(historyLines[int(i)], PictureWords::History[i].year + QStringLiteral(": ")
+                                                + PictureWords::History[i].caption);
+        }
+        QCOMPARE(historyLines.first(), QStringLiteral("2016: Первый субботник на берегу Ливоры"));
     }
 
     void documentItemsAreNamedByTheirTitles()

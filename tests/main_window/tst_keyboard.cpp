@@ -90,6 +90,35 @@ void mouseStep(Form1Fixture &f, const QString &step)
         f.clickOn(control, at);
 }
 
+// What the window's announcer tells a screen reader while this lives: each
+// time it shows, a notification with its message, which Orca speaks.
+class HeardAnnouncements : public QObject {
+public:
+    explicit HeardAnnouncements(QWidget *window) : announcer_(window->findChild<QWidget *>(QStringLiteral("Announcer")))
+    {
+        if (!announcer_)
+            QTest::qFail("the window has no announcer", __FILE__, __LINE__);
+        else
+            announcer_->installEventFilter(this);
+    }
+    QStringList messages() const { return messages_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(announcer_);
+            messages_ << (heard->role() == QAccessible::Notification ? heard->text(QAccessible::Name)
+                                                                     : QStringLiteral("not a notification"));
+        }
+        return false;
+    }
+
+private:
+    QWidget *announcer_;
+    QStringList messages_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(View)
@@ -374,6 +403,51 @@ private slots:
         QCOMPARE(selected(), QList<int>{});
     }
 
+    // A choice by Enter is heard: what shows now, and the focus stays put.
+    // (From Qt 6.8 on Qt's own announcement tells it, which no test here sees.)
+    void choiceByEnterIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("text topic") << "Menu" << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Return}
+                                    << TopicTable::title(2) + ". Далее текст темы.";
+        QTest::newRow("the aims by Space") << "Menu" << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Space}
+                                           << TopicTable::title(1) + ". Далее картинка с целями группы.";
+        QTest::newRow("join form") << "Menu" << QList<Qt::Key>{Qt::Key_End, Qt::Key_Enter}
+                                   << TopicTable::title(12) + ". Далее анкета для вступления.";
+        QTest::newRow("contacts") << "ContactsIcon" << QList<Qt::Key>{Qt::Key_Return}
+                                  << "Контакты. " + Contacts[0].name + ", Электронная почта " + Contacts[0].mail;
+        QTest::newRow("moves alone") << "Menu" << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down} << "";
+    }
+    void choiceByEnterIsAnnounced()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QString, heard);
+        Form1Fixture f;
+        activate(f.form1.get());
+        bringUp(f, View::Text);
+        pressKeys({Qt::Key_Tab});
+        stop(f, control)->setFocus(Qt::TabFocusReason);
+        HeardAnnouncements announcements(f.form1.get());
+        pressKeys(keys);
+        QCOMPARE(announcements.messages(), heard.isEmpty() ? QStringList() : QStringList{heard});
+        QCOMPARE(QApplication::focusWidget(), stop(f, control));
+    }
+
+    // The mouse's choices stay silent: they are seen.
+    void mouseChoiceIsNotAnnounced()
+    {
+        Form1Fixture f;
+        HeardAnnouncements announcements(f.form1.get());
+        f.clickOn("Label5");
+        f.moveOver("Image6");
+        f.clickOn("Image7");
+        QCOMPARE(contentView(f), QStringLiteral("contacts"));
+        QCOMPARE(announcements.messages(), QStringList());
+    }
+
     // Fields are named by their labels, buttons by their captions, the icons by their hints.
     void spokenNames_data()
     {
@@ -409,6 +483,36 @@ private slots:
     }
 
     // The chooser: items by the arrow keys, its buttons by Tab and Enter, Escape closes it.
+    // Opened by the keyboard, the chooser shows the focus mark on its first
+    // item at once; opened by the mouse, it shows none, as before.
+    void chooserShowsFocusMarkWhenOpenedByKeys()
+    {
+        Form1Fixture f;
+        activate(f.form1.get());
+        auto *group = f.form4.controls().get<RadioGroupControl>("RadioGroup1");
+        QImage shown;
+        f.services.onModal = [&](QDialog &window) {
+            activate(&window);
+            QCOMPARE(QApplication::focusWidget(), group->item(0));
+            shown = group->item(0)->grab().toImage();
+        };
+        f.clickOn("SpeedButton14");
+        const QImage byMouse = shown;
+        activate(f.form1.get());
+        for (int tab = 0; tab < 4 && QApplication::focusWidget() != f.w("SpeedButton14"); ++tab)
+            pressKeys({Qt::Key_Tab});
+        QCOMPARE(QApplication::focusWidget(), f.w("SpeedButton14"));
+        pressKeys({Qt::Key_Return});
+        const QImage byKeys = shown;
+        QCOMPARE(f.services.log, QStringList({"modal: Form4", "modal: Form4"}));
+        QVERIFY(!byMouse.isNull());
+        QVERIFY(byKeys != byMouse);
+        // The mouse again, once the keyboard has been used: the mark shows as well.
+        activate(f.form1.get());
+        f.clickOn("SpeedButton14");
+        QCOMPARE(shown, byKeys);
+    }
+
     void chooserByKeys()
     {
         Form1Fixture f;
