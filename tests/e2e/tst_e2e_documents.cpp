@@ -226,8 +226,15 @@ private slots:
     void historyWindowFromLitIcon()
     {
         program->moveTo(Icons[HistoryIcon].hover);
+        // The pointer goes on moving over the icon, as a hand's does: weston
+        // 14's XWayland may lose the first move after a window has gone from
+        // under the pointer.
+        int nudges = 0;
         QVERIFY(waitUntil([&] {
-            return iconLook(program->screen(), program->mainGeometry().topLeft(), Icons[HistoryIcon]) == IconLook::Lit;
+            if (iconLook(program->screen(), program->mainGeometry().topLeft(), Icons[HistoryIcon]) == IconLook::Lit)
+                return true;
+            program->moveTo(Icons[HistoryIcon].hover + QPoint(++nudges % 2, 0));
+            return false;
         }, 5000));
         program->click(Icons[HistoryIcon].hover);
         const std::optional<QString> history = waitForWindow(HistoryTitle);
@@ -254,12 +261,6 @@ private slots:
     // with no move before it: the icon lights and brings up the history.
     void historyIconClickedWithoutAMove()
     {
-        // Weston 14's XWayland loses a press that comes with no move after a
-        // window has gone from under the resting pointer: weston hands the
-        // press to the right surface, and no X event follows. The click with
-        // no move runs under weston in e2e.menu-jump-weston.
-        if (windows::underWeston() && windows::westonVersion() >= 14)
-            QSKIP("weston 14's XWayland drops a press with no move after a window left from under the pointer");
         const QString chooser = openChooser();
         QVERIFY(!chooser.isEmpty());
         program->moveTo(Icons[HistoryIcon].hover);

@@ -22,17 +22,6 @@ bool underWeston()
     return qEnvironmentVariable("LIVORADA_WM") == QLatin1String("weston");
 }
 
-int westonVersion()
-{
-    QProcess weston;
-    weston.start(QStringLiteral("weston"), {QStringLiteral("--version")});
-    if (!weston.waitForFinished(10000))
-        return 0;
-    // "weston 14.0.1"
-    const QList<QByteArray> words = weston.readAllStandardOutput().simplified().split(' ');
-    return words.size() == 2 ? words[1].split('.').value(0).toInt() : 0;
-}
-
 bool keepsAskedPlace()
 {
     return !underWeston();

@@ -16,8 +16,6 @@ bool withWindowManager();
 
 // Weston, with the program on its XWayland.
 bool underWeston();
-// The major version of the weston on this machine (0 where it cannot be told).
-int westonVersion();
 
 // Whether a secondary window stands where the program puts it. Weston's shell
 // chooses where a new owned window goes (somewhere new each time) and keeps

@@ -90,17 +90,33 @@ void mouseStep(Form1Fixture &f, const QString &step)
         f.clickOn(control, at);
 }
 
-// What the window's announcer tells a screen reader while this lives: each
-// time it shows, a notification with its message, which Orca speaks.
+// What the window tells a screen reader while this lives: from Qt 6.8 on
+// the toolkit's announcements, caught as they are sent; before it, the
+// announcer's notification each time it shows, which Orca speaks.
 class HeardAnnouncements : public QObject {
 public:
     explicit HeardAnnouncements(QWidget *window) : announcer_(window->findChild<QWidget *>(QStringLiteral("Announcer")))
     {
-        if (!announcer_)
+        if (!announcer_) {
             QTest::qFail("the window has no announcer", __FILE__, __LINE__);
-        else
-            announcer_->installEventFilter(this);
+            return;
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        listening_ = this;
+        previous_ = QAccessible::installUpdateHandler(&record);
+#else
+        announcer_->installEventFilter(this);
+#endif
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ~HeardAnnouncements() override
+    {
+        if (listening_ == this) {
+            QAccessible::installUpdateHandler(previous_);
+            listening_ = nullptr;
+        }
+    }
+#endif
     QStringList messages() const { return messages_; }
 
 protected:
@@ -115,6 +131,17 @@ protected:
     }
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static void record(QAccessibleEvent *event)
+    {
+        if (listening_ && event->type() == QAccessible::Announcement)
+            listening_->messages_ << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+        else if (listening_ && listening_->previous_)
+            listening_->previous_(event);
+    }
+    static inline HeardAnnouncements *listening_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+#endif
     QWidget *announcer_;
     QStringList messages_;
 };
