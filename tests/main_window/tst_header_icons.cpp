@@ -18,6 +18,16 @@ void bringUp(Form1Fixture &f, View view)
     }
 }
 
+// The three header icons, each by its rest picture and its lit one.
+void addIconRows()
+{
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("lit");
+    QTest::newRow("exit") << "Image2" << "Image3";
+    QTest::newRow("contacts") << "Image6" << "Image7";
+    QTest::newRow("history") << "Image8" << "Image23";
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(View)
@@ -28,11 +38,7 @@ class HeaderIconsTest : public QObject {
 private slots:
     void eachIconLightsAndRests_data()
     {
-        QTest::addColumn<QString>("rest");
-        QTest::addColumn<QString>("lit");
-        QTest::newRow("exit") << "Image2" << "Image3";
-        QTest::newRow("contacts") << "Image6" << "Image7";
-        QTest::newRow("history") << "Image8" << "Image23";
+        addIconRows();
     }
     void eachIconLightsAndRests()
     {
@@ -149,11 +155,7 @@ private slots:
     // there: the icon lights and does what a click on it lit does.
     void clickOnRestWithoutMoving_data()
     {
-        QTest::addColumn<QString>("rest");
-        QTest::addColumn<QString>("lit");
-        QTest::newRow("exit") << "Image2" << "Image3";
-        QTest::newRow("contacts") << "Image6" << "Image7";
-        QTest::newRow("history") << "Image8" << "Image23";
+        addIconRows();
     }
     void clickOnRestWithoutMoving()
     {
