@@ -1,6 +1,7 @@
 #include "child_processes.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -37,6 +38,9 @@ bool reaped(qint64 pid)
 {
     if (processState(pid) != '\0')
         return false;
+    // Qt hears of the end through a notifier that may not have fired yet:
+    // let it, so that the process object's deletion is posted, then run it.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
 }
