@@ -1,6 +1,7 @@
 #include "memo_control.h"
 
 #include "focus_frame.h"
+#include "typed_breaks.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -25,6 +26,13 @@ void MemoControl::keyPressEvent(QKeyEvent *event)
     }
     if (zoom_.key(*this, *event))
         return;
+    // Qt breaks the line at a typed separator as at Enter, and Enter's new
+    // line would take the mark of the line it breaks.
+    if (!isReadOnly() && (event->text().contains(QChar::ParagraphSeparator)
+                          || event->matches(QKeySequence::InsertParagraphSeparator))) {
+        insertTyped(event->text().contains(QChar::ParagraphSeparator) ? event->text() : QStringLiteral("\n"));
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 
@@ -86,7 +94,21 @@ void MemoControl::insertFromMimeData(const QMimeData *source)
     const QString text = source ? source->text() : QString();
     if (text.isEmpty())
         return;
-    QMimeData plain;
-    plain.setText(text);
-    QPlainTextEdit::insertFromMimeData(&plain);
+    insertTyped(text);
+}
+
+void MemoControl::insertTyped(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    insertAsTyped(cursor, text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QMimeData *MemoControl::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    auto *data = new QMimeData;
+    data->setText(textAsTyped(*document(), cursor.selectionStart(), cursor.selectionEnd()));
+    return data;
 }

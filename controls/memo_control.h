@@ -8,7 +8,9 @@
 // along the tab order, never into the text, as in any form, and the reader
 // can make its text larger (TextZoom). Focused once the keyboard has moved
 // the focus in its window, it shows the focus frame round it. A paste or a
-// drop takes the plain text offered, and is nothing where none is.
+// drop takes the plain text offered, and is nothing where none is. A
+// paragraph separator typed or pasted stays one in the text as typed
+// (typed_breaks.h), and a copy carries it.
 class MemoControl : public QPlainTextEdit {
     Q_OBJECT
 
@@ -23,9 +25,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     bool showsFocusFrame() const;
+    void insertTyped(const QString &text);
 
     TextZoom zoom_;
 };

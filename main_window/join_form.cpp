@@ -4,6 +4,7 @@
 #include "failure_box.h"
 #include "form1_texts.h"
 #include "group_data.h"
+#include "typed_breaks.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -17,14 +18,12 @@ namespace {
 // The message's text as it will be once the line is added as its last line,
 // its lines joined by CR LF; the form itself stays as it is. Only the
 // message's own line ends become CR LF: a line or paragraph separator typed
-// within a line (U+2028, U+2029) goes as typed.
+// (U+2028, U+2029) goes as typed.
 QString bodyWithLine(const QPlainTextEdit &message, const QString &line)
 {
     const QTextDocument &document = *message.document();
-    // The raw text ends each of the message's lines with U+2029; a U+2029
-    // typed there is a line end of the field, as the reader sees it.
-    QString body = document.toRawText().replace(QChar::Nbsp, u' ');
-    body.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    QString body = textAsTyped(document).replace(QChar::Nbsp, u' ');
+    body.replace(u'\n', QStringLiteral("\r\n"));
     if (!document.isEmpty())
         body += QStringLiteral("\r\n");
     return body + line;

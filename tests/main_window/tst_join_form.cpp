@@ -203,7 +203,7 @@ private slots:
     }
 
     // A line or paragraph separator typed or pasted goes as it is, not as a
-    // line end: in a field of the line, and a line separator in the message.
+    // line end, in every field.
     void separatorsAsTyped_data()
     {
         QTest::addColumn<QString>("field");
@@ -212,9 +212,6 @@ private slots:
         for (const char *field : {"Edit1", "Edit3", "Memo2"}) {
             for (const bool pasted : {false, true}) {
                 for (const QChar separator : {QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
-                    // In the message a paragraph separator is a line end of the field.
-                    if (QLatin1String(field) == "Memo2" && separator == QChar::ParagraphSeparator)
-                        continue;
                     QTest::addRow("%s, %s, U+%04X", field, pasted ? "pasted" : "typed", separator.unicode())
                         << QString::fromLatin1(field) << pasted << separator;
                 }
