@@ -23,6 +23,8 @@ bool addRussianLetters()
         keys += QStringLiteral("\n    key <I%1> { [ %2, %3 ] };")
                     .arg(208 + i)
                     .arg(keysym(letters[i]), keysym(letters[i].toUpper()));
+    // and the line and paragraph separators, on one more key
+    keys += QStringLiteral("\n    key <I%1> { [ U2028, U2029 ] };").arg(208 + letters.size());
     keymap.replace(symbols, QStringLiteral("\\1") + keys);
 
     QProcess load;

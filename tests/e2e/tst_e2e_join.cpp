@@ -164,6 +164,7 @@ private slots:
         QTest::newRow("query characters") << QStringLiteral("a?b#c+d=e&f=?");
         QTest::newRow("Cyrillic") << QStringLiteral("Ёлкин Юрий, Щучье-на-Ливоре");
         QTest::newRow("blanks") << QStringLiteral("  two  blanks  ");
+        QTest::newRow("paragraph and line separators") << QStringLiteral("до\u2029после\u2028конец");
     }
 
     void typedValuesArriveUnchanged()
