@@ -1,10 +1,12 @@
 #include "layout_fonts.h"
 
+#include "brought_fonts.h"
 #include "control_spec.h"
 
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <cstring>
@@ -41,6 +43,7 @@ bool layoutFamilyMissing()
 
 void useBroughtLayoutFonts()
 {
+    QResource::registerResource(broughtFontsResource());
     for (const char *name : BroughtFiles) {
         QFile file(QString::fromLatin1(name));
         if (file.open(QIODevice::ReadOnly))

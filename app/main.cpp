@@ -13,6 +13,7 @@
 #include "platform_start_report.h"
 #include "program_file.h"
 #include "program_icon.h"
+#include "program_read_ahead.h"
 #include "qt_translation.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -28,6 +29,7 @@
 
 int main(int argc, char *argv[])
 {
+    readProgramAhead();
     fitOpenFileLimit();
     // Font work starts on another core at once; see FontWarmUp.
     FontWarmUp fonts;
