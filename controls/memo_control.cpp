@@ -3,6 +3,7 @@
 #include "focus_frame.h"
 #include "typed_breaks.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QMimeData>
@@ -34,6 +35,19 @@ void MemoControl::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// An input method's committed text, where it carries a separator and
+// nothing else is being composed or replaced.
+void MemoControl::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!isReadOnly() && event->preeditString().isEmpty() && event->replacementLength() == 0
+        && event->commitString().contains(QChar::ParagraphSeparator)) {
+        insertTyped(event->commitString());
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 void MemoControl::wheelEvent(QWheelEvent *event)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -20,9 +21,10 @@ const ControlSpec Layout[] = {
 
 constexpr QChar Separator = QChar::ParagraphSeparator;
 
-// One step of the reader's: a key, text typed as key presses, or a paste.
+// One step of the reader's: a key, text typed as key presses, a paste, or
+// text an input method commits.
 struct Step {
-    enum Kind { Type, Key, Paste } kind;
+    enum Kind { Type, Key, Paste, Commit } kind;
     QString text = {};
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -31,6 +33,7 @@ struct Step {
 Step type(const QString &text) { return {Step::Type, text}; }
 Step key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return {Step::Key, {}, key, modifiers}; }
 Step paste(const QString &text) { return {Step::Paste, text}; }
+Step commit(const QString &text) { return {Step::Commit, text}; }
 
 QString withSeparators(const char *text)
 {
@@ -71,6 +74,8 @@ private slots:
                            key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), type("b")}
             << withSeparators("a|b");
         QTest::newRow("pasted") << QList<Step>{paste(withSeparators("x|y\r\nz\rw\nv"))} << withSeparators("x|y\nz\nw\nv");
+        QTest::newRow("committed by an input method")
+            << QList<Step>{type("a"), commit(withSeparators("b|c")), key(Qt::Key_Return), type("d")} << withSeparators("ab|c\nd");
         QTest::newRow("copied and pasted again")
             << QList<Step>{type("a"), separator, type("b"), key(Qt::Key_A, Qt::ControlModifier),
                            key(Qt::Key_C, Qt::ControlModifier), key(Qt::Key_End, Qt::ControlModifier),
@@ -99,6 +104,12 @@ private slots:
                 QApplication::clipboard()->setText(step.text);
                 QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
                 break;
+            case Step::Commit: {
+                QInputMethodEvent event;
+                event.setCommitString(step.text);
+                QApplication::sendEvent(memo, &event);
+                break;
+            }
             }
         }
         QCOMPARE(textAsTyped(*memo->document()), expected);
