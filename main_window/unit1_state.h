@@ -18,6 +18,8 @@ struct Unit1State {
     std::optional<ContentView> PanelOverText;
     TopicNumber HoverTopic = 1;    // the topic last pointed at
     TopicNumber CurrentTopic = 1;  // the topic on display
+    bool HoverBarShown = true;     // the yellow bar under the topic pointed at
+    bool SelectionBarShown = true; // the green bar under the topic on display
     QString ProgramDir;            // the program file's folder, ending in "/"
     QString AttachPath;            // the file to attach to an application, or empty
     QString SenderEmail;           // the reader's address as last checked, exactly as typed
