@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "contacts.h"
+#include "content_area.h"
 #include "desktop_services.h"
 #include "document_chooser.h"
 #include "failure_box.h"
@@ -9,21 +10,16 @@
 #include "form1_texts.h"
 #include "group_data.h"
 #include "header_icons.h"
+#include "instance_check.h"
 #include "join_form.h"
 #include "keyboard_round.h"
 #include "main_window_accessible.h"
 #include "picture_places.h"
 #include "sender_address.h"
-#include "text_area_text.h"
 #include "topic_menu.h"
-#include "topic_text.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
 #include "window_font.h"
 
 #include <QFocusEvent>
-#include <QPlainTextEdit>
 #include <utility>
 
 namespace {
@@ -47,7 +43,8 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
       applicationTitle_(applicationTitle),
       controls_(buildFrame()),
       parts_(*controls_),
-      bars_(parts_, state_, [this] { keyboard_->menu().sync(); })
+      bars_(parts_, state_, [this] { keyboard_->menu().sync(); }),
+      content_(services_, parts_, state_, bars_)
 {
     FormCreate(programFile);
     makeParts();
@@ -83,7 +80,7 @@ std::unique_ptr<FormControls> TForm1::buildFrame()
 
 void TForm1::FormCreate(const QString &programFile)
 {
-    if (InstanceCheck()) {
+    if (InstanceCheck(services_, applicationTitle_)) {
         failureBox(services_, Form1Texts::SecondCopyMessage);
         services_.halt();
     }
@@ -93,29 +90,12 @@ void TForm1::FormCreate(const QString &programFile)
     state_.CurrentTopic = 1;
     bars_.placeAt(1);
     state_.View = ContentView::TopicPicture;
-    showContent();
+    content_.showContent();
 
     const qsizetype slash = programFile.lastIndexOf(u'/');
     state_.ProgramDir = programFile.left(slash + 1);
     if (!state_.ProgramDir.endsWith(u'/'))
         state_.ProgramDir += u'/';
-}
-
-// True when another copy of this program already has its application window
-// up, bearing our title: another program's window of that title (a file
-// manager's showing a folder so named) is none. A title that is not there (a
-// program file named ".x") names no running copy.
-bool TForm1::InstanceCheck()
-{
-    if (applicationTitle_.isEmpty())
-        return false;
-    for (const TopLevelWindow &window : services_.topLevelWindows()) {
-        if (window.isOwn || window.hasOwner)
-            continue;
-        if (window.isProgramWindow && window.title == applicationTitle_)
-            return true;
-    }
-    return false;
 }
 
 // The single-instance test has let the start go on: the other windows come
@@ -143,10 +123,10 @@ void TForm1::bindEvents()
 
     HeaderIcons &icons = *icons_;
     JoinForm &join = *joinForm_;
+    // The pointer over the background or the content area: the icons and the bars back to rest.
+    for (const char *surface : {"Image1", "Image4", "Image5", "Memo1", "Panel2", "Memo2"})
+        c.onMouseMove(surface, call(*this, &TForm1::ResetHover));
     const std::pair<const char *, std::function<void()>> moves[] = {
-        {"Image1", call(*this, &TForm1::ResetHover)},   {"Image4", call(*this, &TForm1::ResetHover)},
-        {"Image5", call(*this, &TForm1::ResetHover)},   {"Memo1", call(*this, &TForm1::ResetHover)},
-        {"Panel2", call(*this, &TForm1::ResetHover)},   {"Memo2", call(*this, &TForm1::ResetHover)},
         {"Image2", call(icons, &HeaderIcons::Image2MouseMove)},  {"Image3", call(icons, &HeaderIcons::Image2MouseMove)},
         {"Image6", call(icons, &HeaderIcons::Image6MouseMove)},  {"Image8", call(icons, &HeaderIcons::Image8MouseMove)},
         {"Label0", call(icons, &HeaderIcons::Label0MouseMove)},  {"Label13", call(icons, &HeaderIcons::Label0MouseMove)},
@@ -192,31 +172,12 @@ void TForm1::ResetHover()
     bars_.rest();
 }
 
-// The one place the content area is switched. The controls go in one order
-// for every view, so that a text field losing the focus as it hides hands it
-// on the same way whatever came before.
-void TForm1::showContent()
-{
-    const ContentView view = state_.View;
-    if (view == ContentView::Contacts)
-        bars_.hideBars();
-    const std::pair<const Control &, bool> surfaces[] = {
-        {parts_.Image4, view == ContentView::TopicPicture},
-        {parts_.Image5, view == ContentView::JoinForm || view == ContentView::Contacts},
-        {parts_.Memo1, view == ContentView::TopicText},
-        {parts_.Panel1, state_.PanelUp() == ContentView::Contacts},
-        {parts_.Panel2, state_.PanelUp() == ContentView::JoinForm},
-    };
-    for (const auto &[surface, shown] : surfaces)
-        surface.setShown(shown);
-}
-
 // The view, in place of whatever panel was up.
 void TForm1::switchTo(ContentView view)
 {
     state_.View = view;
     state_.PanelOverText.reset();
-    showContent();
+    content_.showContent();
 }
 
 bool TForm1::ShowTopic(bool KeepCurrent)
@@ -236,8 +197,8 @@ bool TForm1::ShowTopic(bool KeepCurrent)
         // The panel up stays over the text area until the text is in.
         state_.PanelOverText = state_.PanelUp();
         state_.View = ContentView::TopicText;
-        showContent();
-        if (!showTopicText(topic))
+        content_.showContent();
+        if (!content_.showTopicText(topic))
             return false;
         switchTo(ContentView::TopicText);
         return true;
@@ -249,25 +210,10 @@ bool TForm1::ShowTopic(bool KeepCurrent)
     return true;
 }
 
-// Reads the topic's file into the text area; a file that cannot be read
-// leaves the area empty and goes to the error report.
-bool TForm1::showTopicText(TopicNumber topic)
-{
-    auto *memo = parts_.Memo1.as<QPlainTextEdit>();
-    memo->clear();
-    const TopicText text = readTopicText(state_.ProgramDir + TopicTable::textFile(topic));
-    if (!text.read) {
-        services_.reportError(text.failure);
-        return false;
-    }
-    setTextAreaText(*memo, text.text);
-    return true;
-}
-
 // The contacts over the backdrop: no topic, so the bars hide while they are up.
 void TForm1::ShowContacts()
 {
-    switchTo(ContentView::Contacts);
+    switchTo(ContentView::ContactList);
     bars_.showContactsTitle();
     keyboard_->menu().sync();
 }

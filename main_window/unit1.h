@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content_area.h"
 #include "form1_parts.h"
 #include "form_controls.h"
 #include "topic_bars.h"
@@ -51,13 +52,9 @@ protected:
 private:
     std::unique_ptr<FormControls> buildFrame();
     void FormCreate(const QString &programFile);
-    bool InstanceCheck();
     void makeParts();
     void bindEvents();
-    // Sets the content area's controls, and the bars, for the view the state holds.
-    void showContent();
     void switchTo(ContentView view);
-    bool showTopicText(TopicNumber topic);
     void ShowContacts();
     void Image9Click();
     void Image10Click();
@@ -70,6 +67,7 @@ private:
     Form1Parts parts_;
     Unit1State state_;
     TopicBars bars_;
+    ContentArea content_;
     // The parts made once the single-instance test has passed.
     std::unique_ptr<HeaderIcons> icons_;
     std::unique_ptr<SenderAddress> sender_;

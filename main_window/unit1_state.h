@@ -7,7 +7,7 @@
 #include <optional>
 
 // What the content area shows.
-enum class ContentView { TopicPicture, TopicText, JoinForm, Contacts };
+enum class ContentView { TopicPicture, TopicText, JoinForm, ContactList };
 
 // The main window's state, which its handlers share; the widgets are set from it.
 struct Unit1State {
@@ -30,13 +30,13 @@ struct Unit1State {
     {
         switch (View) {
         case ContentView::JoinForm:
-        case ContentView::Contacts: return View;
+        case ContentView::ContactList: return View;
         case ContentView::TopicText: return PanelOverText;
         case ContentView::TopicPicture: break;
         }
         return std::nullopt;
     }
-    bool ContactsUp() const { return PanelUp() == ContentView::Contacts; }
+    bool ContactsUp() const { return PanelUp() == ContentView::ContactList; }
     QString MailSiteAddress() const { return QStringLiteral("http://www.") + SenderDomain; }
     QString BadAddressMessage() const { return badAddressMessage(SenderEmail); }
 };
