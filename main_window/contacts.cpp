@@ -1,30 +1,23 @@
-#include "unit1.h"
+#include "contacts.h"
 
 #include "desktop_services.h"
 #include "failure_box.h"
 #include "form1_texts.h"
 #include "group_data.h"
-#include "topic_menu.h"
+#include "sender_address.h"
 
-// The contacts view over the backdrop: three persons, each with an e-mail and
-// a site button. It is no topic: the bars hide while it is up.
-
-void TForm1::ShowContacts()
+ContactsPanel::ContactsPanel(DesktopServices &services, SenderAddress &sender)
+    : services_(services), sender_(sender)
 {
-    state_.View = ContentView::Contacts;
-    state_.PanelOverText.reset();
-    showContent();
-    parts_.Label13.setCaption(QString::fromUtf8(ContactsTitle));
-    menu_->sync();
 }
 
-void TForm1::ContactMailClick(int contact)
+void ContactsPanel::ContactMailClick(std::size_t contact)
 {
-    if (OpenSenderMailSite(Contacts.at(contact).mail))
+    if (sender_.OpenSenderMailSite(Contacts.at(contact).mail))
         services_.informationBox(Form1Texts::MailSiteOpenedMessage);
 }
 
-void TForm1::ContactSiteClick(int contact)
+void ContactsPanel::ContactSiteClick(std::size_t contact)
 {
     const QString &site = Contacts.at(contact).site;
     if (services_.shellOpen(site, ShowMode::Maximized)) {

@@ -62,7 +62,7 @@ void addMenu(std::vector<ControlSpec> &layout, bool bars)
 
 void addContacts(std::vector<ControlSpec> &layout)
 {
-    for (int i = 0; i < ContactCount; ++i) {
+    for (std::size_t i = 0; i < Contacts.size(); ++i) {
         const ContactBlock &block = ContactBlocks[i];
         const Contact &contact = Contacts[i];
         layout.push_back({.name = block.nameLabel, .kind = Label, .place = {16, block.nameTop},
@@ -80,12 +80,12 @@ void addContacts(std::vector<ControlSpec> &layout)
 
 }  // namespace
 
-QString contactMailButton(int contact)
+QString contactMailButton(std::size_t contact)
 {
     return QString::fromLatin1(ContactBlocks.at(contact).mailButton);
 }
 
-QString contactSiteButton(int contact)
+QString contactSiteButton(std::size_t contact)
 {
     return QString::fromLatin1(ContactBlocks.at(contact).siteButton);
 }

@@ -6,6 +6,7 @@ Form1Parts::Form1Parts(FormControls &c)
       Image9(c.control("Image9")), Image10(c.control("Image10")), Label13(c.control("Label13")),
       Image4(c.control("Image4")), Image5(c.control("Image5")), Memo1(c.control("Memo1")),
       Panel1(c.control("Panel1")), Panel2(c.control("Panel2")), Edit1(c.control("Edit1")),
-      Edit2(c.control("Edit2")), Edit3(c.control("Edit3")), Memo2(c.control("Memo2"))
+      Edit2(c.control("Edit2")), Edit3(c.control("Edit3")), Memo2(c.control("Memo2")),
+      SpeedButton8(c.control("SpeedButton8"))
 {
 }

@@ -1,11 +1,13 @@
-#include "unit1.h"
+#include "header_icons.h"
 
 #include "desktop_services.h"
+#include "form1_parts.h"
 #include "unit2.h"
+
+#include <utility>
 
 namespace {
 
-// Each header icon is a rest and a lit picture at one spot; exactly one shows.
 void showInstead(const Control &hidden, const Control &shown)
 {
     hidden.hide();
@@ -14,32 +16,46 @@ void showInstead(const Control &hidden, const Control &shown)
 
 }  // namespace
 
-void TForm1::Image2MouseMove()
+HeaderIcons::HeaderIcons(QWidget &form, DesktopServices &services, const Form1Parts &parts)
+    : form_(form), services_(services), parts_(parts), form2_(std::make_unique<TForm2>(services))
+{
+}
+
+HeaderIcons::~HeaderIcons() = default;
+
+void HeaderIcons::Image2MouseMove()
 {
     showInstead(parts_.Image2, parts_.Image3);
 }
 
-void TForm1::Image6MouseMove()
+void HeaderIcons::Image6MouseMove()
 {
     showInstead(parts_.Image6, parts_.Image7);
 }
 
-void TForm1::Image8MouseMove()
+void HeaderIcons::Image8MouseMove()
 {
     showInstead(parts_.Image8, parts_.Image23);
 }
 
-void TForm1::Label0MouseMove()
+void HeaderIcons::Label0MouseMove()
 {
     showInstead(parts_.Image23, parts_.Image8);
 }
 
-void TForm1::Image3Click()
+void HeaderIcons::Image3Click()
 {
-    close();
+    form_.close();
 }
 
-void TForm1::Image23Click()
+void HeaderIcons::Image23Click()
 {
     services_.showModal(*form2_);
+}
+
+void HeaderIcons::rest()
+{
+    for (const auto &[atRest, lit] : {std::pair{parts_.Image2, parts_.Image3}, {parts_.Image6, parts_.Image7},
+                                      {parts_.Image8, parts_.Image23}})
+        showInstead(lit, atRest);
 }

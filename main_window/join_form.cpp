@@ -1,17 +1,17 @@
-#include "unit1.h"
+#include "join_form.h"
 
 #include "desktop_services.h"
 #include "failure_box.h"
+#include "form1_parts.h"
 #include "form1_texts.h"
 #include "group_data.h"
+#include "sender_address.h"
 #include "typed_breaks.h"
+#include "unit1_state.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-
-// The join form: the reader's name, address and region, a message and an
-// optional attachment, sent through the mail program or the provider's site.
 
 namespace {
 
@@ -31,24 +31,35 @@ QString bodyWithLine(const QPlainTextEdit &message, const QString &line)
 
 }  // namespace
 
-void TForm1::SpeedButton8Click()
+JoinForm::JoinForm(QWidget &form, DesktopServices &services, const Form1Parts &parts, Unit1State &state,
+                   SenderAddress &sender)
+    : form_(form), services_(services), parts_(parts), state_(state), sender_(sender)
 {
-    if (const std::optional<QString> file = services_.pickFile(this))
+}
+
+void JoinForm::reset()
+{
+    parts_.Memo2.setCaption(Form1Texts::JoinGreeting);
+    setAttachment({});
+}
+
+void JoinForm::SpeedButton8Click()
+{
+    if (const std::optional<QString> file = services_.pickFile(&form_))
         setAttachment(*file);
 }
 
-void TForm1::setAttachment(const QString &path)
+void JoinForm::setAttachment(const QString &path)
 {
     state_.AttachPath = path;
     // Nothing on the form shows the attachment; a screen reader hears the
     // file's name with the button's.
-    controls_->widget(QStringLiteral("SpeedButton8"))
-        ->setAccessibleDescription(path.isEmpty() ? Form1Texts::AttachHint.trimmed() : QFileInfo(path).fileName());
+    parts_.SpeedButton8.widget()->setAccessibleDescription(path.isEmpty() ? Form1Texts::AttachHint.trimmed() : QFileInfo(path).fileName());
 }
 
-void TForm1::SpeedButton7Click()
+void JoinForm::SpeedButton7Click()
 {
-    if (!CheckSenderAddress(parts_.Edit2.caption()))
+    if (!sender_.CheckSenderAddress(parts_.Edit2.caption()))
         return;
     const QString line = parts_.Edit1.caption() + u' ' + parts_.Edit2.caption() + u' ' + parts_.Edit3.caption();
     auto *message = parts_.Memo2.as<QPlainTextEdit>();
@@ -67,7 +78,7 @@ void TForm1::SpeedButton7Click()
     SendByMapi(mail.recipient, mail.subject, mail.body, mail.attachmentPath);
 }
 
-bool TForm1::SendByMapi(const QString &Recipient, const QString &Subject, const QString &Body,
+bool JoinForm::SendByMapi(const QString &Recipient, const QString &Subject, const QString &Body,
                         const QString &AttachPath)
 {
     const MailMessage message{Recipient, Subject, Body, AttachPath};
@@ -79,9 +90,9 @@ bool TForm1::SendByMapi(const QString &Recipient, const QString &Subject, const 
     return true;
 }
 
-void TForm1::SpeedButton10Click()
+void JoinForm::SpeedButton10Click()
 {
-    if (!CheckSenderAddress(parts_.Edit2.caption()))
+    if (!sender_.CheckSenderAddress(parts_.Edit2.caption()))
         return;
     services_.setClipboardText(GroupAddress);
     services_.informationBox(Form1Texts::addressTakenMessage(state_.SenderEmail, GroupAddress));

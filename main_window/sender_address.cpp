@@ -1,15 +1,21 @@
-#include "unit1.h"
+#include "sender_address.h"
 
 #include "desktop_services.h"
 #include "failure_box.h"
 #include "sender_address_check.h"
+#include "unit1_state.h"
 #include "unit3.h"
 
 #include <QLineEdit>
 
-// The check of a reader's own address, as the three places that need it run
-// it: what was typed is kept, and a bad address is reported.
-bool TForm1::CheckSenderAddress(const QString &text)
+SenderAddress::SenderAddress(DesktopServices &services, Unit1State &state)
+    : services_(services), state_(state), form3_(std::make_unique<TForm3>(services))
+{
+}
+
+SenderAddress::~SenderAddress() = default;
+
+bool SenderAddress::CheckSenderAddress(const QString &text)
 {
     const SenderAddressCheck check = checkSenderAddress(text);
     state_.SenderEmail = text;
@@ -20,9 +26,7 @@ bool TForm1::CheckSenderAddress(const QString &text)
     return check.passes;
 }
 
-// Asks for the reader's address until the provider's site opens or the
-// reader gives up; on success the recipient's address is on the clipboard.
-bool TForm1::OpenSenderMailSite(const QString &Recipient)
+bool SenderAddress::OpenSenderMailSite(const QString &Recipient)
 {
     TForm3 &dialog = *form3_;
     dialog.Edit1.as<QLineEdit>()->clear();

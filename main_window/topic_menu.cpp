@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +22,12 @@ QRect menuArea()
     const int top = *TopicTable::barTop(TopicTable::First) - FrameOutset;
     const int bottom = *TopicTable::barTop(TopicTable::Last) + BarHeight + FrameOutset;
     return QRect(TopicTable::BarLeft - FrameOutset, top, BarWidth + 2 * FrameOutset, bottom - top);
+}
+
+// The topic that many places from the given one, kept within the menu.
+TopicNumber stepped(TopicNumber from, int by)
+{
+    return TopicNumber(std::clamp(from + by, int(TopicTable::First), int(TopicTable::Last)));
 }
 
 }  // namespace
@@ -108,10 +115,10 @@ void TopicMenu::keyPressEvent(QKeyEvent *event)
     const TopicNumber hover = model_.hoverTopic();
     switch (event->key()) {
     case Qt::Key_Up:
-        point(qMax<TopicNumber>(TopicTable::First, hover - 1));
+        point(stepped(hover, -1));
         return;
     case Qt::Key_Down:
-        point(qMin<TopicNumber>(TopicTable::Last, hover + 1));
+        point(stepped(hover, 1));
         return;
     case Qt::Key_Home:
         point(TopicTable::First);

@@ -3,10 +3,10 @@
 #include "topic_menu.h"
 
 #include <QAccessibleWidget>
+#include <QList>
 #include <QPointer>
 #include <QtGlobal>
 #include <QWindow>
-#include <array>
 
 namespace {
 
@@ -173,7 +173,7 @@ private:
 private:
     TopicMenu *menu() const { return static_cast<TopicMenu *>(widget()); }
 
-    mutable std::array<QAccessible::Id, TopicCount> items_{};
+    mutable QList<QAccessible::Id> items_ = QList<QAccessible::Id>(TopicCount, 0);
 };
 
 QAccessibleInterface *topicMenuFactory(const QString &className, QObject *object)

@@ -36,7 +36,7 @@ bool isTopic(int number)
 
 const Topic *find(int number)
 {
-    return isTopic(number) ? &Topics[number - First] : nullptr;
+    return isTopic(number) ? Topics.data() + (number - First) : nullptr;
 }
 
 QString menuCaption(int number)

@@ -1,25 +1,39 @@
 #include "unit1.h"
 
+#include "contacts.h"
+#include "content_area.h"
 #include "desktop_services.h"
+#include "document_chooser.h"
 #include "failure_box.h"
 #include "first_frame.h"
 #include "form1_layout.h"
 #include "form1_texts.h"
 #include "group_data.h"
+#include "header_icons.h"
+#include "instance_check.h"
+#include "join_form.h"
+#include "keyboard_round.h"
 #include "main_window_accessible.h"
 #include "picture_places.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
+#include "sender_address.h"
+#include "topic_menu.h"
 #include "window_font.h"
 
-#include <QFileInfo>
+#include <QFocusEvent>
+#include <utility>
 
 namespace {
 
 // The controls whose mouse down moves the window.
 constexpr const char *DragSurfaces[] = {"Image1", "Label0", "Image4", "Image5", "Label13", "Label14",
                                         "Memo1",  "Panel2", "Image24", "Memo2", "Panel1"};
+
+// A handler of a part, as a control's handler.
+template <class Part>
+std::function<void()> call(Part &part, void (Part::*handler)())
+{
+    return [&part, handler] { (part.*handler)(); };
+}
 
 }  // namespace
 
@@ -28,27 +42,28 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
       services_(services),
       applicationTitle_(applicationTitle),
       controls_(buildFrame()),
-      parts_(*controls_)
+      parts_(*controls_),
+      bars_(parts_, state_, [this] { keyboard_->menu().sync(); }),
+      content_(services_, parts_, state_, bars_)
 {
-    bindEvents();
     FormCreate(programFile);
-    setUpKeyboard();
+    makeParts();
+    bindEvents();
     // What shows later (the lit icons, the text area, the join form, the
     // contacts) is built once the window is up; it joins the round at once,
     // and the menu and the stops come over it at the next Tab, so nothing
     // shown is drawn again now.
     afterFirstFrame(*this, [this] {
         controls_->buildAll();
-        applyTabOrder();
+        keyboard_->applyTabOrder();
     });
-    // The single-instance test has let the start go on: the other windows
-    // come into being after the main window.
-    form2_ = std::make_unique<TForm2>(services_);
-    form3_ = std::make_unique<TForm3>(services_);
-    form4_ = std::make_unique<TForm4>(services_);
 }
 
 TForm1::~TForm1() = default;
+
+TForm2 &TForm1::form2() { return icons_->history(); }
+TForm3 &TForm1::form3() { return sender_->dialog(); }
+TForm4 &TForm1::form4() { return chooser_->chooser(); }
 
 std::unique_ptr<FormControls> TForm1::buildFrame()
 {
@@ -65,41 +80,39 @@ std::unique_ptr<FormControls> TForm1::buildFrame()
 
 void TForm1::FormCreate(const QString &programFile)
 {
-    if (InstanceCheck()) {
+    if (InstanceCheck(services_, applicationTitle_)) {
         failureBox(services_, Form1Texts::SecondCopyMessage);
         services_.halt();
     }
     for (const Control &field : {parts_.Edit1, parts_.Edit2, parts_.Edit3})
         field.setCaption(QString());
-    parts_.Image9.widget()->move(TopicTable::BarLeft, *TopicTable::barTop(1));
-    parts_.Image10.widget()->move(TopicTable::BarLeft, *TopicTable::barTop(1));
     state_.HoverTopic = 1;
     state_.CurrentTopic = 1;
-    parts_.Label13.setCaption(TopicTable::title(1));
+    bars_.placeAt(1);
     state_.View = ContentView::TopicPicture;
-    showContent();
+    content_.showContent();
 
-    const int slash = programFile.lastIndexOf(u'/');
+    const qsizetype slash = programFile.lastIndexOf(u'/');
     state_.ProgramDir = programFile.left(slash + 1);
     if (!state_.ProgramDir.endsWith(u'/'))
         state_.ProgramDir += u'/';
 }
 
-// True when another copy of this program already has its application window
-// up, bearing our title: another program's window of that title (a file
-// manager's showing a folder so named) is none. A title that is not there (a
-// program file named ".x") names no running copy.
-bool TForm1::InstanceCheck()
+// The single-instance test has let the start go on: the other windows come
+// into being after the main window, with the parts that show them.
+void TForm1::makeParts()
 {
-    if (applicationTitle_.isEmpty())
-        return false;
-    for (const TopLevelWindow &window : services_.topLevelWindows()) {
-        if (window.isOwn || window.hasOwner)
-            continue;
-        if (window.isProgramWindow && window.title == applicationTitle_)
-            return true;
-    }
-    return false;
+    icons_ = std::make_unique<HeaderIcons>(*this, services_, parts_);
+    sender_ = std::make_unique<SenderAddress>(services_, state_);
+    joinForm_ = std::make_unique<JoinForm>(*this, services_, parts_, state_, *sender_);
+    contacts_ = std::make_unique<ContactsPanel>(services_, *sender_);
+    chooser_ = std::make_unique<DocumentChooser>(*this, services_, state_);
+    keyboard_ = std::make_unique<KeyboardRound>(
+        *this, *controls_, state_, bars_,
+        KeyboardRound::Actions{.choose = call(*this, &TForm1::Image9Click),
+                               .showContacts = call(*this, &TForm1::ShowContacts),
+                               .showHistory = call(*icons_, &HeaderIcons::Image23Click),
+                               .exit = call(*icons_, &HeaderIcons::Image3Click)});
 }
 
 void TForm1::bindEvents()
@@ -108,45 +121,125 @@ void TForm1::bindEvents()
     for (const char *surface : DragSurfaces)
         c.onMouseDown(surface, [this](Qt::MouseButton button, QPoint pressedAt) { DragWindow(button, pressedAt); });
 
-    struct MoveBinding {
-        const char *control;
-        void (TForm1::*handler)();
+    HeaderIcons &icons = *icons_;
+    JoinForm &join = *joinForm_;
+    // The pointer over the background or the content area: the icons and the bars back to rest.
+    for (const char *surface : {"Image1", "Image4", "Image5", "Memo1", "Panel2", "Memo2"})
+        c.onMouseMove(surface, call(*this, &TForm1::ResetHover));
+    const std::pair<const char *, std::function<void()>> moves[] = {
+        {"Image2", call(icons, &HeaderIcons::Image2MouseMove)},  {"Image3", call(icons, &HeaderIcons::Image2MouseMove)},
+        {"Image6", call(icons, &HeaderIcons::Image6MouseMove)},  {"Image8", call(icons, &HeaderIcons::Image8MouseMove)},
+        {"Label0", call(icons, &HeaderIcons::Label0MouseMove)},  {"Label13", call(icons, &HeaderIcons::Label0MouseMove)},
+        {"Label14", call(icons, &HeaderIcons::Label0MouseMove)}, {"Image9", call(bars_, &TopicBars::Image9MouseMove)},
+        {"Image10", call(bars_, &TopicBars::Image10MouseMove)},  {"Panel1", call(*this, &TForm1::ShowContacts)},
     };
-    const MoveBinding moves[] = {
-        {"Image1", &TForm1::ResetHover},       {"Image4", &TForm1::ResetHover},
-        {"Image5", &TForm1::ResetHover},       {"Memo1", &TForm1::ResetHover},
-        {"Panel2", &TForm1::ResetHover},       {"Memo2", &TForm1::ResetHover},
-        {"Image2", &TForm1::Image2MouseMove},  {"Image3", &TForm1::Image2MouseMove},
-        {"Image6", &TForm1::Image6MouseMove},  {"Image8", &TForm1::Image8MouseMove},
-        {"Label0", &TForm1::Label0MouseMove},  {"Label13", &TForm1::Label0MouseMove},
-        {"Label14", &TForm1::Label0MouseMove}, {"Image9", &TForm1::Image9MouseMove},
-        {"Image10", &TForm1::Image10MouseMove}, {"Panel1", &TForm1::ShowContacts},
-    };
-    for (const MoveBinding &binding : moves)
-        c.onMouseMove(binding.control, [this, h = binding.handler] { (this->*h)(); });
+    for (const auto &[control, handler] : moves)
+        c.onMouseMove(control, handler);
 
-    const MoveBinding clicks[] = {
-        {"Image3", &TForm1::Image3Click},         {"Image7", &TForm1::ShowContacts},
-        {"Image23", &TForm1::Image23Click},       {"Image9", &TForm1::Image9Click},
-        {"Image10", &TForm1::Image10Click},       {"SpeedButton14", &TForm1::SpeedButton14Click},
-        {"SpeedButton7", &TForm1::SpeedButton7Click}, {"SpeedButton8", &TForm1::SpeedButton8Click},
-        {"SpeedButton10", &TForm1::SpeedButton10Click},
+    const std::pair<const char *, std::function<void()>> clicks[] = {
+        {"Image3", call(icons, &HeaderIcons::Image3Click)},
+        {"Image7", call(*this, &TForm1::ShowContacts)},
+        {"Image23", call(icons, &HeaderIcons::Image23Click)},
+        {"Image9", call(*this, &TForm1::Image9Click)},
+        {"Image10", call(*this, &TForm1::Image10Click)},
+        {"SpeedButton14", call(*chooser_, &DocumentChooser::SpeedButton14Click)},
+        {"SpeedButton7", call(join, &JoinForm::SpeedButton7Click)},
+        {"SpeedButton8", call(join, &JoinForm::SpeedButton8Click)},
+        {"SpeedButton10", call(join, &JoinForm::SpeedButton10Click)},
     };
-    for (const MoveBinding &binding : clicks)
-        c.onClick(binding.control, [this, h = binding.handler] { (this->*h)(); });
+    for (const auto &[control, handler] : clicks)
+        c.onClick(control, handler);
 
     for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
-        c.onMouseMove(TopicTable::barName(k), [this, k] { MenuBarMouseMove(k); });
-        c.onMouseMove(TopicTable::captionName(k), [this, k] { MenuCaptionMouseMove(k); });
-        c.onClick(TopicTable::captionName(k), [this] { Image9Click(); });
+        c.onMouseMove(TopicTable::barName(k), [this, k] { bars_.MenuBarMouseMove(k); });
+        c.onMouseMove(TopicTable::captionName(k), [this, k] { bars_.MenuCaptionMouseMove(k); });
+        c.onClick(TopicTable::captionName(k), call(*this, &TForm1::Image9Click));
     }
-    for (int contact = 0; contact < ContactCount; ++contact) {
-        c.onClick(contactMailButton(contact), [this, contact] { ContactMailClick(contact); });
-        c.onClick(contactSiteButton(contact), [this, contact] { ContactSiteClick(contact); });
+    for (std::size_t contact = 0; contact < Contacts.size(); ++contact) {
+        c.onClick(contactMailButton(contact), [this, contact] { contacts_->ContactMailClick(contact); });
+        c.onClick(contactSiteButton(contact), [this, contact] { contacts_->ContactSiteClick(contact); });
     }
 }
 
 void TForm1::DragWindow(Qt::MouseButton button, QPoint pressedAt)
 {
     services_.moveWindow(this, button, pressedAt);
+}
+
+void TForm1::ResetHover()
+{
+    icons_->rest();
+    bars_.rest();
+}
+
+// The view, in place of whatever panel was up.
+void TForm1::switchTo(ContentView view)
+{
+    state_.View = view;
+    state_.PanelOverText.reset();
+    content_.showContent();
+}
+
+bool TForm1::ShowTopic(bool KeepCurrent)
+{
+    if (!KeepCurrent)
+        state_.CurrentTopic = state_.HoverTopic;
+    const TopicNumber topic = state_.CurrentTopic;
+    const std::optional<TopicKind> kind = TopicTable::kind(topic);
+    if (!kind)
+        return true;
+    bars_.markCurrent();
+    switch (*kind) {
+    case TopicKind::Picture:
+        switchTo(ContentView::TopicPicture);
+        return true;
+    case TopicKind::Text:
+        // The panel up stays over the text area until the text is in.
+        state_.PanelOverText = state_.PanelUp();
+        state_.View = ContentView::TopicText;
+        content_.showContent();
+        if (!content_.showTopicText(topic))
+            return false;
+        switchTo(ContentView::TopicText);
+        return true;
+    case TopicKind::JoinForm:
+        switchTo(ContentView::JoinForm);
+        joinForm_->reset();
+        return true;
+    }
+    return true;
+}
+
+// The contacts over the backdrop: no topic, so the bars hide while they are up.
+void TForm1::ShowContacts()
+{
+    switchTo(ContentView::ContactList);
+    bars_.showContactsTitle();
+    keyboard_->menu().sync();
+}
+
+void TForm1::Image9Click()
+{
+    // The heading names the topic shown, though no move over the bar may
+    // have come to say which it is (a pointer that arrived without moving).
+    if (ShowTopic(false))
+        bars_.showSelection();
+    keyboard_->menu().sync();
+}
+
+void TForm1::Image10Click()
+{
+    ShowTopic(true);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    return keyboard_->tab([this, next] { return QWidget::focusNextPrevChild(next); });
+}
+
+void TForm1::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason)
+        keyboard_->focusFirstTextField();
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 // What the content area shows.
-enum class ContentView { TopicPicture, TopicText, JoinForm, Contacts };
+enum class ContentView { TopicPicture, TopicText, JoinForm, ContactList };
 
 // The main window's state, which its handlers share; the widgets are set from it.
 struct Unit1State {
@@ -18,6 +18,8 @@ struct Unit1State {
     std::optional<ContentView> PanelOverText;
     TopicNumber HoverTopic = 1;    // the topic last pointed at
     TopicNumber CurrentTopic = 1;  // the topic on display
+    bool HoverBarShown = true;     // the yellow bar under the topic pointed at
+    bool SelectionBarShown = true; // the green bar under the topic on display
     QString ProgramDir;            // the program file's folder, ending in "/"
     QString AttachPath;            // the file to attach to an application, or empty
     QString SenderEmail;           // the reader's address as last checked, exactly as typed
@@ -28,13 +30,13 @@ struct Unit1State {
     {
         switch (View) {
         case ContentView::JoinForm:
-        case ContentView::Contacts: return View;
+        case ContentView::ContactList: return View;
         case ContentView::TopicText: return PanelOverText;
         case ContentView::TopicPicture: break;
         }
         return std::nullopt;
     }
-    bool ContactsUp() const { return PanelUp() == ContentView::Contacts; }
+    bool ContactsUp() const { return PanelUp() == ContentView::ContactList; }
     QString MailSiteAddress() const { return QStringLiteral("http://www.") + SenderDomain; }
     QString BadAddressMessage() const { return badAddressMessage(SenderEmail); }
 };

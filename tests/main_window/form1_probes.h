@@ -41,7 +41,7 @@ inline QString stateView(Form1Fixture &f)
     case ContentView::TopicPicture: return QStringLiteral("picture");
     case ContentView::TopicText: return QStringLiteral("text");
     case ContentView::JoinForm: return QStringLiteral("join form");
-    case ContentView::Contacts: return QStringLiteral("contacts");
+    case ContentView::ContactList: return QStringLiteral("contacts");
     }
     return {};
 }

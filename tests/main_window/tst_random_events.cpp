@@ -152,6 +152,12 @@ private:
         const Unit1State &s = f.state();
         if (!TopicTable::isTopic(s.HoverTopic) || !TopicTable::isTopic(s.CurrentTopic))
             return QStringLiteral("topics %1/%2").arg(s.HoverTopic).arg(s.CurrentTopic);
+        // The state holds whether each bar shows: the window reads it there.
+        const std::pair<const char *, bool> barsInState[] = {{"Image9", s.HoverBarShown}, {"Image10", s.SelectionBarShown}};
+        for (const auto &[bar, inState] : barsInState) {
+            if (c.isShown(bar) != inState)
+                return QStringLiteral("%1 shown: %2, in the state: %3").arg(bar).arg(c.isShown(bar)).arg(inState);
+        }
         for (const char *bar : {"Image9", "Image10"}) {
             const QPoint pos = c.widget(bar)->pos();
             bool onBarTop = false;

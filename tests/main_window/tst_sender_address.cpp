@@ -1,6 +1,7 @@
 // The check of the reader's own e-mail address: lengths in characters (code
 // points), the domain after the first "@", and the report of a bad address.
 #include "form1_fixture.h"
+#include "sender_address.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ private slots:
     {
         QFETCH(QString, text);
         Form1Fixture f;
-        QVERIFY(!f.form1->CheckSenderAddress(text));
+        QVERIFY(!f.form1->senderAddress().CheckSenderAddress(text));
         QCOMPARE(f.state().SenderEmail, text);
         QCOMPARE(f.services.log, rejection(text));
     }
@@ -72,7 +73,7 @@ private slots:
         QFETCH(QString, domain);
         QFETCH(bool, passes);
         Form1Fixture f;
-        QCOMPARE(f.form1->CheckSenderAddress(text), passes);
+        QCOMPARE(f.form1->senderAddress().CheckSenderAddress(text), passes);
         QCOMPARE(f.state().SenderEmail, text);
         QCOMPARE(f.state().SenderDomain, domain);
         QCOMPARE(f.state().MailSiteAddress(), "http://www." + domain);
@@ -94,7 +95,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         Form1Fixture f;
-        QVERIFY(!f.form1->CheckSenderAddress(text));
+        QVERIFY(!f.form1->senderAddress().CheckSenderAddress(text));
         QCOMPARE(f.state().BadAddressMessage(), message);
         QCOMPARE(f.services.errorBoxes, QStringList{message});
     }
@@ -103,11 +104,11 @@ private slots:
     void laterCheckReplacesEarlier()
     {
         Form1Fixture f;
-        QVERIFY(f.form1->CheckSenderAddress("first@one.example.org"));
-        QVERIFY(f.form1->CheckSenderAddress("x@yyyy"));
+        QVERIFY(f.form1->senderAddress().CheckSenderAddress("first@one.example.org"));
+        QVERIFY(f.form1->senderAddress().CheckSenderAddress("x@yyyy"));
         QCOMPARE(f.state().SenderEmail, QStringLiteral("x@yyyy"));
         QCOMPARE(f.state().MailSiteAddress(), QStringLiteral("http://www.yyyy"));
-        QVERIFY(!f.form1->CheckSenderAddress("x@yy"));
+        QVERIFY(!f.form1->senderAddress().CheckSenderAddress("x@yy"));
         QCOMPARE(f.services.errorBoxes, QStringList{"Адрес Email ~x@yy~ не корректен!\r"});
     }
 };

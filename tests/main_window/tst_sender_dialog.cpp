@@ -1,6 +1,7 @@
 // The sender address dialog and the rounds of asking for the reader's
 // address until the mail provider's site opens or the reader gives up.
 #include "form1_fixture.h"
+#include "sender_address.h"
 #include "typing.h"
 
 #include <QLineEdit>
@@ -109,7 +110,7 @@ private slots:
         };
         QList<Seen> seen;
         play(f, turns, seen);
-        QCOMPARE(f.form1->OpenSenderMailSite("anna@example.org"), opened);
+        QCOMPARE(f.form1->senderAddress().OpenSenderMailSite("anna@example.org"), opened);
         QCOMPARE(f.services.log, log);
         QCOMPARE(f.services.clipboard, opened ? QStringLiteral("anna@example.org") : QString());
         QCOMPARE(seen.size(), offered.size());
@@ -127,9 +128,9 @@ private slots:
         Form1Fixture f;
         QList<Seen> first, second;
         play(f, {{"reader@mail.example.com", true}}, first);
-        QVERIFY(f.form1->OpenSenderMailSite("anna@example.org"));
+        QVERIFY(f.form1->senderAddress().OpenSenderMailSite("anna@example.org"));
         play(f, {{QString(), false}}, second);
-        QVERIFY(!f.form1->OpenSenderMailSite("kovalev@example.net"));
+        QVERIFY(!f.form1->senderAddress().OpenSenderMailSite("kovalev@example.net"));
         QCOMPARE(second.size(), 1);
         QCOMPARE(second[0].address, QString());
         QCOMPARE(second[0].recipient, QStringLiteral("kovalev@example.net"));

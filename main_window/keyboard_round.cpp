@@ -1,82 +1,76 @@
-#include "unit1.h"
+#include "keyboard_round.h"
 
 #include "announcer.h"
 #include "focus_stop.h"
 #include "form1_layout.h"
+#include "form_controls.h"
 #include "form1_texts.h"
 #include "group_data.h"
+#include "topic_bars.h"
 #include "topic_menu.h"
+#include "unit1_state.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <utility>
 
-// The main window by keyboard: Tab goes round the menu, the chooser's
-// button, the header icons and whatever the content area shows. The mouse
-// works the window exactly as without these: they let the pointer through
-// and draw nothing until the keyboard brings the focus to them.
-
-namespace {
-
-// A header icon as the keyboard reaches it: its lit picture, whose click is
-// the icon's action and whose hint names it.
-struct HeaderIconKey {
-    const char *name;
-    const char *litPicture;
-    void (TForm1::*action)();
-};
-
-}  // namespace
-
-void TForm1::setUpKeyboard()
+KeyboardRound::KeyboardRound(QWidget &form, FormControls &controls, const Unit1State &state, TopicBars &bars,
+                             Actions actions)
+    : form_(form), controls_(controls), state_(state), bars_(bars), actions_(std::move(actions))
 {
-    menu_ = new TopicMenu(this,
+    menu_ = new TopicMenu(&form_,
                           {.hoverTopic = [this] { return state_.HoverTopic; },
                            .currentTopic = [this] { return state_.CurrentTopic; },
-                           .selectionShown = [this] { return parts_.Image10.isShown(); }},
+                           .selectionShown = [this] { return state_.SelectionBarShown; }},
                           {.pointAt = [this](TopicNumber topic) { MenuKeyPoint(topic); },
                            .choose = [this] { MenuKeyChoose(); }});
-    announcer_ = new Announcer(this);
-    const HeaderIconKey icons[] = {
-        {"ContactsIcon", "Image7", &TForm1::ContactsKey},
-        {"HistoryIcon", "Image23", &TForm1::Image23Click},
-        {"ExitIcon", "Image3", &TForm1::Image3Click},
+    announcer_ = new Announcer(&form_);
+    // A header icon as the keyboard reaches it: its lit picture, whose click
+    // is the icon's action and whose hint names it.
+    const struct {
+        const char *name;
+        const char *litPicture;
+        std::function<void()> action;
+    } icons[] = {
+        {"ContactsIcon", "Image7", [this] { ContactsKey(); }},
+        {"HistoryIcon", "Image23", actions_.showHistory},
+        {"ExitIcon", "Image3", actions_.exit},
     };
-    for (const HeaderIconKey &icon : icons) {
-        auto *stop = new FocusStop(this, QString::fromLatin1(icon.name), controls_->place(icon.litPicture),
-                                   controls_->spec(icon.litPicture).hint.trimmed());
-        connect(stop, &QAbstractButton::clicked, this, [this, action = icon.action] { (this->*action)(); });
-        keyboardRound_ << stop->objectName();
+    for (const auto &icon : icons) {
+        auto *stop = new FocusStop(&form_, QString::fromLatin1(icon.name), controls_.place(icon.litPicture),
+                                   controls_.spec(icon.litPicture).hint.trimmed());
+        QObject::connect(stop, &QAbstractButton::clicked, &form_, icon.action);
+        round_ << stop->objectName();
     }
-    keyboardRound_.prepend(QStringLiteral("SpeedButton14"));
-    keyboardRound_ << QStringLiteral("Memo1");
+    round_.prepend(QStringLiteral("SpeedButton14"));
+    round_ << QStringLiteral("Memo1");
     for (const char *joinFormControl : {"Edit1", "Edit2", "Edit3", "Memo2", "SpeedButton8", "SpeedButton7", "SpeedButton10"})
-        keyboardRound_ << QString::fromLatin1(joinFormControl);
-    for (int contact = 0; contact < ContactCount; ++contact)
-        keyboardRound_ << contactMailButton(contact) << contactSiteButton(contact);
+        round_ << QString::fromLatin1(joinFormControl);
+    for (std::size_t contact = 0; contact < Contacts.size(); ++contact)
+        round_ << contactMailButton(contact) << contactSiteButton(contact);
     applyKeyboardRound();
     // At start the window itself holds the focus, so nothing shows it until
     // the first Tab brings it to the menu.
-    setFocus(Qt::OtherFocusReason);
+    form_.setFocus(Qt::OtherFocusReason);
 }
 
 // The round in its order, over the controls there are so far; the ones built
 // later join it at the next Tab.
-void TForm1::applyKeyboardRound()
+void KeyboardRound::applyKeyboardRound()
 {
     applyTabOrder();
     raiseFocusOverlays();
 }
 
-void TForm1::applyTabOrder()
+void KeyboardRound::applyTabOrder()
 {
     QWidget *previous = menu_;
-    for (const QString &name : keyboardRound_) {
+    for (const QString &name : round_) {
         QWidget *next = roundStop(name);
         if (!next)
             continue;
-        setTabOrder(previous, next);
+        QWidget::setTabOrder(previous, next);
         previous = next;
     }
 }
@@ -84,10 +78,10 @@ void TForm1::applyTabOrder()
 // The menu and the stops are drawn over every control, though they draw
 // nothing until focused; only Tab focuses them, so controls built later lie
 // over them until the next Tab (raising a shown widget repaints it).
-void TForm1::raiseFocusOverlays()
+void KeyboardRound::raiseFocusOverlays()
 {
     menu_->raise();
-    for (QObject *child : children()) {
+    for (QObject *child : form_.children()) {
         if (auto *stop = qobject_cast<FocusStop *>(child))
             stop->raise();
     }
@@ -96,27 +90,27 @@ void TForm1::raiseFocusOverlays()
 // A stop of the round: a stop of the keyboard's own, or a control of the
 // layout once built (a name the layout lacks stops the start, as the round
 // is first set up there).
-QWidget *TForm1::roundStop(const QString &name) const
+QWidget *KeyboardRound::roundStop(const QString &name) const
 {
-    if (auto *stop = findChild<FocusStop *>(name, Qt::FindDirectChildrenOnly))
+    if (auto *stop = form_.findChild<FocusStop *>(name, Qt::FindDirectChildrenOnly))
         return stop;
-    return controls_->builtWidget(name);
+    return controls_.builtWidget(name);
 }
 
-bool TForm1::focusNextPrevChild(bool next)
+bool KeyboardRound::tab(const std::function<bool()> &moveOn)
 {
     applyKeyboardRound();
     QWidget *from = QApplication::focusWidget();
-    if (from && !from->isVisibleTo(this))
+    if (from && !from->isVisibleTo(&form_))
         return passFocusFromHidden(from);
-    return QWidget::focusNextPrevChild(next);
+    return moveOn();
 }
 
 // The text fields of the round, in its order.
-QList<QWidget *> TForm1::textFields() const
+QList<QWidget *> KeyboardRound::textFields() const
 {
     QList<QWidget *> fields;
-    for (const QString &name : keyboardRound_) {
+    for (const QString &name : round_) {
         QWidget *control = roundStop(name);
         if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
             fields << control;
@@ -128,13 +122,13 @@ QList<QWidget *> TForm1::textFields() const
 // hands it on to the next text field on show, as it would with no keyboard
 // round: never to the menu, an icon or a button, which would then show the
 // focus to a reader who never touched the keyboard.
-bool TForm1::passFocusFromHidden(QWidget *from)
+bool KeyboardRound::passFocusFromHidden(QWidget *from)
 {
     const QList<QWidget *> fields = textFields();
     const qsizetype at = fields.indexOf(from);
     for (qsizetype step = 1; step < fields.size(); ++step) {
         QWidget *field = fields[(at + step) % fields.size()];
-        if (field->isVisibleTo(this)) {
+        if (field->isVisibleTo(&form_)) {
             field->setFocus(Qt::TabFocusReason);
             return true;
         }
@@ -145,13 +139,10 @@ bool TForm1::passFocusFromHidden(QWidget *from)
 // The window coming to the front with no control focused gives the focus to
 // the first text field on show, if any, so that typing goes there; the
 // keyboard's own stops are reached by Tab alone.
-void TForm1::focusInEvent(QFocusEvent *event)
+void KeyboardRound::focusFirstTextField()
 {
-    QWidget::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason)
-        return;
     for (QWidget *field : textFields()) {
-        if (field->isVisibleTo(this)) {
+        if (field->isVisibleTo(&form_)) {
             field->setFocus(Qt::ActiveWindowFocusReason);
             return;
         }
@@ -160,10 +151,10 @@ void TForm1::focusInEvent(QFocusEvent *event)
 
 // Enter in the menu shows the topic as a click on its bar would, and a
 // screen reader hears which, and what follows it, the focus staying in the menu.
-void TForm1::MenuKeyChoose()
+void KeyboardRound::MenuKeyChoose()
 {
-    Image9Click();
-    if (!parts_.Image10.isShown())
+    actions_.choose();
+    if (!state_.SelectionBarShown)
         return;
     const TopicNumber topic = state_.CurrentTopic;
     const TopicKind kind = TopicTable::kind(topic).value_or(TopicKind::Text);
@@ -175,16 +166,16 @@ void TForm1::MenuKeyChoose()
 
 // Enter on the contacts icon shows them, and a screen reader hears the first
 // of them, the focus staying on the icon.
-void TForm1::ContactsKey()
+void KeyboardRound::ContactsKey()
 {
-    ShowContacts();
+    actions_.showContacts();
     announcer_->announce(Form1Texts::contactsShownAnnouncement(Contacts[0].name, Contacts[0].mail));
 }
 
 // Up, Down, Home and End in the menu: the hover bar goes there and shows,
 // and the heading previews the title, as with the pointer over the caption.
-void TForm1::MenuKeyPoint(TopicNumber topic)
+void KeyboardRound::MenuKeyPoint(TopicNumber topic)
 {
-    MenuBarMouseMove(topic);
-    ShowHoverTitle();
+    bars_.MenuBarMouseMove(topic);
+    bars_.ShowHoverTitle();
 }
