@@ -61,7 +61,7 @@ double resourceScale(xcb_connection_t *connection, xcb_window_t root)
 double namedScreenScale(const QByteArray &factors)
 {
     QByteArray first = factors.split(';').first();
-    if (const int equals = first.indexOf('='); equals >= 0)
+    if (const qsizetype equals = first.indexOf('='); equals >= 0)
         first = first.mid(equals + 1);
     bool ok = false;
     const double factor = first.toDouble(&ok);
