@@ -46,12 +46,13 @@ QByteArray property(xcb_connection_t *connection, xcb_window_t window, const cha
 // The desktop's own scale: Xft.dpi in the X resources, over 96.
 double resourceScale(xcb_connection_t *connection, xcb_window_t root)
 {
+    constexpr QByteArrayView DpiKey("Xft.dpi:");
     const QByteArray resources = property(connection, root, "RESOURCE_MANAGER", XCB_ATOM_STRING);
     for (const QByteArray &line : resources.split('\n')) {
-        if (!line.startsWith("Xft.dpi:"))
+        if (!line.startsWith(DpiKey))
             continue;
         bool ok = false;
-        const double dpi = line.mid(int(std::strlen("Xft.dpi:"))).trimmed().toDouble(&ok);
+        const double dpi = line.mid(DpiKey.size()).trimmed().toDouble(&ok);
         return ok && dpi > 0 ? dpi / BaseDpi : 1;
     }
     return 1;
@@ -61,7 +62,7 @@ double resourceScale(xcb_connection_t *connection, xcb_window_t root)
 double namedScreenScale(const QByteArray &factors)
 {
     QByteArray first = factors.split(';').first();
-    if (const int equals = first.indexOf('='); equals >= 0)
+    if (const qsizetype equals = first.indexOf('='); equals >= 0)
         first = first.mid(equals + 1);
     bool ok = false;
     const double factor = first.toDouble(&ok);

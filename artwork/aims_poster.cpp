@@ -89,8 +89,8 @@ QImage drawAimsPoster(int scale)
     const qreal top = 56;
     const qreal rowHeight = 45;
     const QFont textFont = sans(17, true);
-    for (size_t i = 0; i < aims.size(); ++i) {
-        const qreal y = top + rowHeight * i;
+    qreal y = top;  // the row's top
+    for (size_t i = 0; i < aims.size(); ++i, y += rowHeight) {
         if (i % 2 == 0) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, 120));

@@ -165,9 +165,9 @@ QImage drawHistoryPicture(int scale)
     p.setPen(QPen(QColor(0xD6, 0xBE, 0x90), 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(lineX, top + rowHeight / 2), QPointF(lineX, top + rowHeight * (story.size() - 0.5)));
 
-    for (size_t i = 0; i < story.size(); ++i) {
+    qreal y = top;  // the row's top
+    for (size_t i = 0; i < story.size(); ++i, y += rowHeight) {
         const PictureWords::Milestone &m = story[i];
-        const qreal y = top + rowHeight * i;
         const QColor accent = accents[i % 4];
         // the dot on the time line
         p.setPen(QPen(Qt::white, 2));

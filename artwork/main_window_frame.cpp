@@ -37,7 +37,7 @@ QImage drawBackground(int scale)
 // column's, so the bar sits on it without a seam.
 QImage drawMenuBar(const QColor &base, int scale)
 {
-    const QSize size(158, 25);
+    const QSize size = PicturePlaces::MenuBar;
     QImage img = canvas(size, scale, Palette::menu);
     QPainter p(&img);
     beginPainting(p);

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Check the program's content: the ten topic texts and the group's documents.
+"""Check the program's content: the topic texts and the group's documents.
 
     python3 content/check_content.py <source-root>
 
-<source-root> is the folder that holds text/ and dialogs/.  The document file
-names and titles are read from dialogs/document_list.cpp, so the list in the
-code and the files in text/ cannot drift apart.  Before looking at the real
+<source-root> is the folder that holds text/, main_window/ and dialogs/.  The
+topic texts are read from the topic table in main_window/topic_table.cpp, the
+document file names and titles from dialogs/document_list.cpp, so the lists in
+the code and the files in text/ cannot drift apart.  Before looking at the real
 files the script makes sure that its own checks reject broken input.
 
 Every failed check is printed with its reason; the last line is always
@@ -19,18 +20,8 @@ import sys
 import xml.etree.ElementTree as ET
 import zipfile
 
-TOPIC_FILES = [
-    "about us.txt",
-    "charter.txt",
-    "directions.txt",
-    "projects.txt",
-    "ecology.txt",
-    "local history.txt",
-    "youth.txt",
-    "volunteers.txt",
-    "partners.txt",
-    "faq.txt",
-]
+from program_tables import TOPIC_TABLE, read_list, topic_text_names, topic_files
+
 DOCUMENT_COUNT = 11
 MIN_TEXT_LINES = 4
 MIN_TEXT_CHARS = 1000
@@ -276,21 +267,7 @@ DOCX_CHECKS = [
 
 
 # ---------------------------------------------------------------------------
-# The document list in dialogs/document_list.cpp
-
-STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-
-
-def read_list(source: str, name: str):
-    """The string literals of `name = { ... };`, or None if there is none."""
-    source = re.sub(r"/\*.*?\*/", "", source, flags=re.S)
-    source = re.sub(r"(?m)^\s*//.*$", "", source)
-    block = re.search(name + r"\s*=\s*\{(.*?)\}\s*;", source, re.S)
-    if block is None:
-        return None
-    return [
-        re.sub(r"\\(.)", r"\1", literal) for literal in STRING.findall(block.group(1))
-    ]
+# The document list in dialogs/document_list.cpp (read with read_list)
 
 
 def read_count(header: str):
@@ -461,6 +438,18 @@ def check_the_checks(report: Report):
         "checker reads names from a list",
         None if read_list(bad_list, "DocumentFiles") == ["a.docx"] else "the list was misread",
     )
+    sample_table = (
+        'constexpr std::array<Topic, 3> Topics = {{\n'
+        '    {"Цели", "Наши цели", TopicKind::Picture, nullptr},\n'
+        '    // {"Старое", "Старая тема", TopicKind::Text, "text/old.txt"},\n'
+        '    {"Кто мы", "Кто мы", TopicKind::Text, "text/about us.txt"},\n'
+        '    {"Устав", "Устав", TopicKind::Text, "text/charter.txt"},\n'
+        '}};\n'
+    )
+    report.check(
+        "checker reads the topic texts from a topic table",
+        None if topic_text_names(sample_table) == ["about us.txt", "charter.txt"] else "the table was misread",
+    )
 
 
 def sample_rels(target: str) -> str:
@@ -471,8 +460,32 @@ def sample_rels(target: str) -> str:
     )
 
 
-def check_texts(report: Report, root: pathlib.Path):
-    for name in TOPIC_FILES:
+def check_topic_table(report: Report, root: pathlib.Path):
+    """Check the topic table's text files; return their names in text/."""
+    names = topic_files(root)
+    if not report.check(
+        f"{TOPIC_TABLE} names the topic texts",
+        "no topic table found" if names is None else None if names else "no text files in the table",
+    ):
+        return []
+    report.check(
+        "the topic texts are distinct",
+        None if len(set(names)) == len(names)
+        else "repeated: " + ", ".join(sorted({n for n in names if names.count(n) > 1})),
+    )
+    wrong = [n for n in names if "/" in n or "\\" in n or n.startswith(".")]
+    report.check(
+        "the topic texts are plain file names in text/",
+        None if not wrong else "not a plain file name: " + ", ".join(wrong),
+    )
+    check_listed(report, "every text in text/ is in the topic table", root / "text", "*.txt", names)
+    check_listed(report, "every source in content/topics is in the topic table",
+                 root / "content" / "topics", "*.txt", names)
+    return names
+
+
+def check_texts(report: Report, root: pathlib.Path, topics):
+    for name in topics:
         path = root / "text" / name
         if not report.check(f"text/{name} exists", None if path.is_file() else "file not found"):
             continue
@@ -561,17 +574,14 @@ def check_documents(report: Report, root: pathlib.Path, files):
                 break
 
 
-def check_unlisted(report: Report, root: pathlib.Path, files):
-    folder = root / "text"
-    present = {path.name for path in folder.glob("*.docx")} if folder.is_dir() else set()
-    extra = sorted(present - set(files))
-    report.check(
-        "every document in text/ is in the list",
-        None if not extra else "not listed: " + ", ".join(extra),
-    )
+def check_listed(report: Report, what: str, folder: pathlib.Path, pattern: str, names):
+    """Every file of the folder that matches pattern is one of names."""
+    present = {path.name for path in folder.glob(pattern)} if folder.is_dir() else set()
+    extra = sorted(present - set(names))
+    report.check(what, None if not extra else "not listed: " + ", ".join(extra))
 
 
-def check_generated(report: Report, root: pathlib.Path, files):
+def check_generated(report: Report, root: pathlib.Path, topics, files):
     """text/ holds what the generators make of the sources, when they are there."""
     content = root / "content"
     if not (content / "make_texts.py").is_file() or not (content / "make_documents.py").is_file():
@@ -586,7 +596,7 @@ def check_generated(report: Report, root: pathlib.Path, files):
     # Build from this root's sources, not from wherever the generators were found.
     texts_source, documents_source = content / "topics", content / "documents"
 
-    for name in TOPIC_FILES:
+    for name in topics:
         path = root / "text" / name
         source = texts_source / name
         if not path.is_file() or not source.is_file():
@@ -633,11 +643,12 @@ def main(argv) -> int:
 
     report = Report()
     check_the_checks(report)
-    check_texts(report, root)
+    topics = check_topic_table(report, root)
+    check_texts(report, root, topics)
     files = check_list(report, root)
     check_documents(report, root, files)
-    check_unlisted(report, root, files)
-    check_generated(report, root, files)
+    check_listed(report, "every document in text/ is in the list", root / "text", "*.docx", files)
+    check_generated(report, root, topics, files)
     print(f"{report.passed} passed, {report.failed} failed")
     return 0 if report.failed == 0 else 1
 

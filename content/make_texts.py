@@ -15,24 +15,11 @@ import sys
 import unicodedata
 
 from generated_files import BuildError, write_or_check
+from program_tables import TOPIC_TABLE, topic_files
 
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCES = HERE / "topics"
 TARGET = HERE.parent / "text"
-
-# The ten topic texts, in the order the program shows them.
-TOPICS = [
-    "about us",
-    "charter",
-    "directions",
-    "projects",
-    "ecology",
-    "local history",
-    "youth",
-    "volunteers",
-    "partners",
-    "faq",
-]
 
 
 
@@ -68,11 +55,15 @@ def convert(source: pathlib.Path) -> bytes:
 
 
 def outputs():
-    for name in TOPICS:
-        source = SOURCES / f"{name}.txt"
+    # The topic texts the program's topic table names, in its menu order.
+    names = topic_files(HERE.parent)
+    if not names:
+        raise BuildError(f"{TOPIC_TABLE}: names no topic texts")
+    for name in names:
+        source = SOURCES / name
         if not source.is_file():
             raise BuildError(f"{source}: source text is missing")
-        yield TARGET / f"{name}.txt", convert(source)
+        yield TARGET / name, convert(source)
 
 
 def main(argv) -> int:

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "group_name.h"
+
 #include <QString>
 
 // The texts the sender address dialog shows a reader.
 namespace Form3Texts {
 
 inline const QString Caption = QStringLiteral(" Для отправки Вашего письма введите Ваш Email");
-inline const QString GroupName = QStringLiteral("Инициативная группа \"Тарвелия\"");
+using GroupTexts::GroupName;
 inline const QString RecipientLabel = QStringLiteral("Email получателя: ");
 inline const QString RecipientHint =
     QStringLiteral(" Это адрес получателя, который вставляется в почтовой программе в поле \"Кому\" ");

@@ -2,6 +2,7 @@
 
 #include "focus_frame.h"
 #include "form1_texts.h"
+#include "picture_places.h"
 #include "topic_menu_accessible.h"
 
 #include <QAccessible>
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int BarWidth = 158;
-constexpr int BarHeight = 25;
+constexpr int BarWidth = PicturePlaces::MenuBar.width();
+constexpr int BarHeight = PicturePlaces::MenuBar.height();
 constexpr int FrameOutset = 1;  // the bars lie 2 pixels apart; the frame keeps to the gap
 
 // The menu's area in the window: every bar with its frame.

@@ -4,7 +4,7 @@
 
 namespace {
 
-// The group's twelve topics, in menu order.
+// The group's twelve topics, in menu order; content/ reads the text files from here.
 constexpr std::array<Topic, 12> Topics = {{
     {"Наши цели...", "Цели инициативной группы \"Тарвелия\"", TopicKind::Picture, nullptr},
     {"Кто мы", "Кто мы и чем занимаемся", TopicKind::Text, "text/about us.txt"},

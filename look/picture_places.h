@@ -22,6 +22,9 @@ inline constexpr QPoint HistoryIcon{15, 10};
 inline constexpr QPoint ContactsIconAtRest{842, 52};
 inline constexpr QPoint ContactsIconLit{838, 48};
 
+// One bar of the topic menu; the menu's focus frame goes round it.
+inline constexpr QSize MenuBar{158, 25};
+
 inline constexpr QPoint FormBackdrop{184, 92};
 // The join form's and the contacts' panel, in the main window.
 inline constexpr QRect FormPanel{204, 112, 622, 292};

@@ -1,0 +1,44 @@
+"""The lists the program keeps in its own C++ tables, read from there, so that
+the content scripts and the program cannot drift apart."""
+
+import pathlib
+import re
+
+STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+# The program's table of topics, below the source root, and the folder below
+# the program's folder that its text files are named in.
+TOPIC_TABLE = pathlib.Path("main_window") / "topic_table.cpp"
+TEXT_FOLDER = "text/"
+
+
+def read_list(source: str, name: str):
+    """The string literals of `name = { ... };`, or None if there is none."""
+    source = re.sub(r"/\*.*?\*/", "", source, flags=re.S)
+    source = re.sub(r"(?m)^\s*//.*$", "", source)
+    block = re.search(name + r"\s*=\s*\{(.*?)\}\s*;", source, re.S)
+    if block is None:
+        return None
+    return [
+        re.sub(r"\\(.)", r"\1", literal) for literal in STRING.findall(block.group(1))
+    ]
+
+
+def topic_text_names(source: str):
+    """The text files the table `Topics` names, as names in text/, in menu
+    order; None if the source has no such table."""
+    literals = read_list(source, "Topics")
+    if literals is None:
+        return None
+    return [
+        literal[len(TEXT_FOLDER):]
+        for literal in literals
+        if literal.startswith(TEXT_FOLDER) and literal.endswith(".txt")
+    ]
+
+
+def topic_files(root: pathlib.Path):
+    """The topic texts of the program whose sources lie at root (see
+    topic_text_names); None without its topic table."""
+    path = root / TOPIC_TABLE
+    return topic_text_names(path.read_text(encoding="utf-8")) if path.is_file() else None
