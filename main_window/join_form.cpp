@@ -43,7 +43,7 @@ void TForm1::setAttachment(const QString &path)
     state_.AttachPath = path;
     // Nothing on the form shows the attachment; a screen reader hears the
     // file's name with the button's.
-    controls_->widget(QStringLiteral("SpeedButton8"))
+    controls_->control(QStringLiteral("SpeedButton8")).widget()
         ->setAccessibleDescription(path.isEmpty() ? Form1Texts::AttachHint.trimmed() : QFileInfo(path).fileName());
 }
 

@@ -44,8 +44,8 @@ void TForm1::setUpKeyboard()
         {"ExitIcon", "Image3", &TForm1::Image3Click},
     };
     for (const HeaderIconKey &icon : icons) {
-        auto *stop = new FocusStop(this, QString::fromLatin1(icon.name), controls_->place(icon.litPicture),
-                                   controls_->spec(icon.litPicture).hint.trimmed());
+        const Control lit = controls_->control(icon.litPicture);
+        auto *stop = new FocusStop(this, QString::fromLatin1(icon.name), lit.place(), lit.spec().hint.trimmed());
         connect(stop, &QAbstractButton::clicked, this, [this, action = icon.action] { (this->*action)(); });
         keyboardRound_ << stop->objectName();
     }
@@ -100,7 +100,7 @@ QWidget *TForm1::roundStop(const QString &name) const
 {
     if (auto *stop = findChild<FocusStop *>(name, Qt::FindDirectChildrenOnly))
         return stop;
-    return controls_->builtWidget(name);
+    return controls_->control(name).builtWidget();
 }
 
 bool TForm1::focusNextPrevChild(bool next)

@@ -106,7 +106,7 @@ void TForm1::bindEvents()
 {
     FormControls &c = *controls_;
     for (const char *surface : DragSurfaces)
-        c.onMouseDown(surface, [this](Qt::MouseButton button, QPoint pressedAt) { DragWindow(button, pressedAt); });
+        c.control(surface).onMouseDown([this](Qt::MouseButton button, QPoint at) { DragWindow(button, at); });
 
     struct MoveBinding {
         const char *control;
@@ -123,7 +123,7 @@ void TForm1::bindEvents()
         {"Image10", &TForm1::Image10MouseMove}, {"Panel1", &TForm1::ShowContacts},
     };
     for (const MoveBinding &binding : moves)
-        c.onMouseMove(binding.control, [this, h = binding.handler] { (this->*h)(); });
+        c.control(binding.control).onMouseMove([this, h = binding.handler] { (this->*h)(); });
 
     const MoveBinding clicks[] = {
         {"Image3", &TForm1::Image3Click},         {"Image7", &TForm1::ShowContacts},
@@ -133,16 +133,16 @@ void TForm1::bindEvents()
         {"SpeedButton10", &TForm1::SpeedButton10Click},
     };
     for (const MoveBinding &binding : clicks)
-        c.onClick(binding.control, [this, h = binding.handler] { (this->*h)(); });
+        c.control(binding.control).onClick([this, h = binding.handler] { (this->*h)(); });
 
     for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
-        c.onMouseMove(TopicTable::barName(k), [this, k] { MenuBarMouseMove(k); });
-        c.onMouseMove(TopicTable::captionName(k), [this, k] { MenuCaptionMouseMove(k); });
-        c.onClick(TopicTable::captionName(k), [this] { Image9Click(); });
+        c.control(TopicTable::barName(k)).onMouseMove([this, k] { MenuBarMouseMove(k); });
+        c.control(TopicTable::captionName(k)).onMouseMove([this, k] { MenuCaptionMouseMove(k); });
+        c.control(TopicTable::captionName(k)).onClick([this] { Image9Click(); });
     }
     for (int contact = 0; contact < ContactCount; ++contact) {
-        c.onClick(contactMailButton(contact), [this, contact] { ContactMailClick(contact); });
-        c.onClick(contactSiteButton(contact), [this, contact] { ContactSiteClick(contact); });
+        c.control(contactMailButton(contact)).onClick([this, contact] { ContactMailClick(contact); });
+        c.control(contactSiteButton(contact)).onClick([this, contact] { ContactSiteClick(contact); });
     }
 }
 

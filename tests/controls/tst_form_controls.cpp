@@ -1,5 +1,6 @@
 // Controls built from a layout table: those that show with the window at
 // once, the others when first asked for, stacked and wired the same either way.
+#include "controls_reader.h"
 #include "form_controls.h"
 
 #include <QLineEdit>
@@ -66,7 +67,8 @@ Death runDeathCase(const QString &testCase)
 struct NamedForm {
     NamedForm() { form.setObjectName(QStringLiteral("TestForm")); }
     QWidget form;
-    FormControls controls{&form, Layout};
+    FormControls built{&form, Layout};
+    ControlsReader controls{built};
 };
 
 }  // namespace
@@ -78,19 +80,21 @@ private slots:
     void onlyWhatShowsIsBuiltAtOnce()
     {
         QWidget form;
-        FormControls controls(&form, Layout);
+        FormControls built(&form, Layout);
+        const ControlsReader controls(built);
         QCOMPARE(stacking(&form), QStringList({"Back", "Title", "Over"}));
         QCOMPARE(controls.names().size(), std::size(Layout));
-        QVERIFY(!controls.isShown("Form"));
-        QVERIFY(!controls.isShown("Text"));
-        QVERIFY(controls.isShown("Name"));  // shown itself, inside a hidden panel
+        VERIFY_HIDDEN(controls, "Form");
+        VERIFY_HIDDEN(controls, "Text");
+        VERIFY_SHOWN(controls, "Name");  // shown itself, inside a hidden panel
         QCOMPARE(stacking(&form).size(), 3);  // asking did not build them
     }
 
     void nothingBuiltForAWindowNotShown()
     {
         QWidget form;
-        FormControls controls(&form, Layout, FormControls::BuildAtOnce::Nothing);
+        FormControls built(&form, Layout, FormControls::BuildAtOnce::Nothing);
+        const ControlsReader controls(built);
         QVERIFY(stacking(&form).isEmpty());
         QCOMPARE(controls.widget("Over")->objectName(), QStringLiteral("Over"));
         QCOMPARE(stacking(&form), QStringList({"Over"}));
@@ -109,7 +113,8 @@ private slots:
     {
         QFETCH(QStringList, asked);
         QWidget form;
-        FormControls controls(&form, Layout);
+        FormControls built(&form, Layout);
+        const ControlsReader controls(built);
         for (const QString &name : asked)
             controls.widget(name);
         controls.buildAll();
@@ -122,14 +127,15 @@ private slots:
     {
         QWidget form;
         form.resize(400, 300);
-        FormControls controls(&form, Layout);
+        FormControls built(&form, Layout);
+        const ControlsReader controls(built);
         int clicks = 0;
         controls.onClick("Lit", [&] { ++clicks; });
         controls.setCaption("Name", QStringLiteral("Фамилия"));
         controls.hide("Name");
         controls.setTop("Text", 90);
         controls.setCaption("Text", QStringLiteral("строка"));
-        QCOMPARE(controls.caption("Name"), QStringLiteral("Фамилия"));
+        COMPARE_CAPTION(controls, "Name", QStringLiteral("Фамилия"));
         QCOMPARE(stacking(&form).size(), 3);
 
         form.show();
@@ -140,14 +146,15 @@ private slots:
         QCOMPARE(clicks, 1);
         QVERIFY(controls.widget("Name")->isHidden());
         QCOMPARE(controls.widget("Text")->y(), 90);
-        QCOMPARE(controls.caption("Text"), QStringLiteral("строка"));
+        COMPARE_CAPTION(controls, "Text", QStringLiteral("строка"));
         QVERIFY(controls.widget("Text")->isHidden());
     }
 
     void tabOrderOnceTheFieldsExist()
     {
         QWidget form;
-        FormControls controls(&form, Layout);
+        FormControls built(&form, Layout);
+        const ControlsReader controls(built);
         // Built on asking for one of them, the fields are then in tab order,
         // past the field that has no place in it.
         QWidget *second = controls.widget("Second");
@@ -159,7 +166,8 @@ private slots:
     {
         const ControlSpec buttonLayout[] = {{.name = "Press", .kind = FlatButton, .place = {0, 0, 80, 20}, .caption = "OK"}};
         QWidget form;
-        FormControls controls(&form, buttonLayout);
+        FormControls built(&form, buttonLayout);
+        const ControlsReader controls(built);
         int first = 0;
         int last = 0;
         controls.onClick("Press", [&] { ++first; });
