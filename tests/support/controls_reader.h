@@ -34,7 +34,10 @@ public:
     void hide(const QString &name) const { control(name).hide(); }
     void setTop(const QString &name, int top) const { control(name).setTop(top); }
     void setCaption(const QString &name, const QString &caption) const { control(name).setCaption(caption); }
-    void onClick(const QString &name, std::function<void()> handler) const { control(name).onClick(std::move(handler)); }
+    void onClick(const QString &name, std::function<void()> handler) const
+    {
+        control(name).onClick(std::move(handler));
+    }
 
     // True for a control that does something when the pointer moves over,
     // presses or clicks it: a handler's, or a field's or button's own.
@@ -66,7 +69,8 @@ private:
         if (!(check))                                                                                                \
             return;                                                                                                  \
     } while (false)
-#define COMPARE_SHOWN(controls, ...) CONTROLS_CHECK(ControlsReader(controls).checkShown(__FILE__, __LINE__, __VA_ARGS__))
+#define COMPARE_SHOWN(controls, ...)                                                                                 \
+    CONTROLS_CHECK(ControlsReader(controls).checkShown(__FILE__, __LINE__, __VA_ARGS__))
 #define VERIFY_SHOWN(controls, name) COMPARE_SHOWN(controls, name, true)
 #define VERIFY_HIDDEN(controls, name) COMPARE_SHOWN(controls, name, false)
 #define COMPARE_CAPTION(controls, ...)                                                                               \
