@@ -251,6 +251,7 @@ private slots:
         QTest::addColumn<QString>("testCase");
         QTest::addColumn<QString>("message");
         QTest::newRow("hidden") << "checkHiddenShown" << "lit bar Lit hidden, expected shown";
+        QTest::newRow("top") << "checkTopOfLit" << "lit bar Lit at top 10, expected 12";
         QTest::newRow("shown, with context") << "checkShownHidden" << "backdrop Back shown, expected hidden (at 3,4)";
         QTest::newRow("a role with no more")
             << "checkCaptionOfTitle" << "title Title reads \"Заголовок\", expected \"Имя\"";
@@ -277,6 +278,13 @@ private slots:
             QSKIP("runs in a child process of its own");
         NamedForm f;
         VERIFY_SHOWN(f.controls, "Lit");
+    }
+    void checkTopOfLit()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        COMPARE_TOP(f.controls, "Lit", 12);
     }
     void checkShownHidden()
     {

@@ -128,7 +128,7 @@ private slots:
         showContacts(f);
         f.moveOver("Image16", {150, 12});
         VERIFY_SHOWN(f.c(), "Image9");
-        QCOMPARE(f.w("Image9")->y(), *TopicTable::barTop(6));
+        COMPARE_TOP(f.c(), "Image9", *TopicTable::barTop(6));
         f.moveOver("Image1", {500, 435});
         VERIFY_HIDDEN(f.c(), "Image9");
         COMPARE_CAPTION(f.c(), "Label13", ContactsHeading);
@@ -141,7 +141,7 @@ private slots:
         VERIFY_SHOWN(f.c(), "Panel1");
         f.clickOn("Label3");
         VERIFY_SHOWN(f.c(), "Image10");
-        QCOMPARE(f.w("Image10")->y(), *TopicTable::barTop(3));
+        COMPARE_TOP(f.c(), "Image10", *TopicTable::barTop(3));
         QCOMPARE(f.state().CurrentTopic, TopicNumber(3));
         VERIFY_HIDDEN(f.c(), "Panel1");
     }

@@ -224,8 +224,8 @@ private slots:
         COMPARE_CAPTION(f.c(), "Label13", heading);
         QCOMPARE(contentView(f), view);
         VERIFY_SHOWN(f.c(), "Image9");
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, TopicNumber(hover)));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, TopicNumber(current)));
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, TopicNumber(hover)));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, TopicNumber(current)));
         QVERIFY(f.form1->isVisible());
         QVERIFY(qobject_cast<TopicMenu *>(QApplication::focusWidget())->showsFocusFrame());
     }
@@ -243,7 +243,7 @@ private slots:
         pressKeys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}, Qt::ShiftModifier);  // back round to the menu
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Menu"));
         VERIFY_SHOWN(f.c(), "Image9");
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, 3));
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, 3));
         COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(3));
         QCOMPARE(contentView(f), QStringLiteral("contacts"));
     }

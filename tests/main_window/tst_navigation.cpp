@@ -84,7 +84,7 @@ private slots:
         const QString heading = f.c().caption("Label13");
         const QString bar = TopicTable::barName(topic);
         f.moveOver(bar, BarEnd);
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, topic));
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, topic));
         VERIFY_SHOWN(f.c(), "Image9");
         QCOMPARE(f.state().HoverTopic, TopicNumber(topic));
         COMPARE_CAPTION(f.c(), "Label13", heading);
@@ -141,7 +141,7 @@ private slots:
         const TopicNumber current = bringUp(f, view);
         const QString caption = TopicTable::captionName(topic);
         f.moveOver(caption);
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, topic));
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, topic));
         COMPARE_SHOWN(f.c(), "Image9", hoverBarShown);
         QCOMPARE(f.state().HoverTopic, TopicNumber(topic));
         COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic));
@@ -181,7 +181,7 @@ private slots:
         }
         QCOMPARE(f.state().CurrentTopic, TopicNumber(topic));
         VERIFY_SHOWN(f.c(), "Image10");
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, topic));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, topic));
         QCOMPARE(contentView(f), content);
         COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic));
         QVERIFY(f.services.reports.isEmpty());
@@ -198,7 +198,7 @@ private slots:
         QTest::keyClicks(f.c().get<QPlainTextEdit>("Memo1"), "typed over");
         QVERIFY(f.c().caption("Memo1") != sourceText(3));
         f.moveOver("Image10", BarEnd);
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, 3));
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, 3));
         VERIFY_SHOWN(f.c(), "Image9");
         QCOMPARE(f.state().HoverTopic, TopicNumber(7));
         COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(7));
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(f.state().CurrentTopic, TopicNumber(3));
         QCOMPARE(f.state().HoverTopic, TopicNumber(7));
         COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(7));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, 3));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, 3));
         COMPARE_CAPTION(f.c(), "Memo1", sourceText(3));
     }
 
@@ -264,7 +264,7 @@ private slots:
         if (view == View::Contacts) {
             COMPARE_CAPTION(f.c(), "Label13", ContactsHeading);
         } else {
-            QCOMPARE(f.w("Image9")->y(), barTopOf(f, current));
+            COMPARE_TOP(f.c(), "Image9", barTopOf(f, current));
             COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(current));
         }
         QCOMPARE(f.state().HoverTopic, pointed);
@@ -285,7 +285,7 @@ private slots:
             const QByteArray at = "topic " + QByteArray::number(topic);
             const QString heading = f.c().caption("Label13");
             f.moveOver(TopicTable::barName(topic), BarEnd);
-            QVERIFY2(f.w("Image9")->y() == barTopOf(f, topic), at);
+            COMPARE_TOP(f.c(), "Image9", barTopOf(f, topic), at);
             COMPARE_SHOWN(f.c(), "Image9", true, at);
             COMPARE_CAPTION(f.c(), "Label13", heading, at);
 
@@ -296,8 +296,8 @@ private slots:
             f.clickOn(TopicTable::captionName(topic));
             QVERIFY2(f.state().CurrentTopic == topic, at);
             COMPARE_SHOWN(f.c(), "Image10", true, at);
-            QVERIFY2(f.w("Image10")->y() == barTopOf(f, topic), at);
-            QVERIFY2(f.w("Image9")->y() == barTopOf(f, topic), at);
+            COMPARE_TOP(f.c(), "Image10", barTopOf(f, topic), at);
+            COMPARE_TOP(f.c(), "Image9", barTopOf(f, topic), at);
             const QString content = contentView(f);
             switch (*TopicTable::kind(topic)) {
             case TopicKind::Picture: QVERIFY2(content == "picture", at + ": " + content.toUtf8()); break;

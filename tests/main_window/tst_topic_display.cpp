@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(stateView(f), content);
         QCOMPARE(f.state().CurrentTopic, TopicNumber(topic));
         VERIFY_SHOWN(f.c(), "Image10");
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, topic));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, topic));
         if (content == "text")
             QCOMPARE(memoLines(f), Topic4Lines);
         if (content == "join form") {
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(f.form1->ShowTopic(keepCurrent));
         const TopicNumber shown = keepCurrent ? current : pointed;
         QCOMPARE(f.state().CurrentTopic, shown);
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, shown));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, shown));
         VERIFY_HIDDEN(f.c(), "Panel1");
         COMPARE_CAPTION(f.c(), "Label13", heading);
         QCOMPARE(f.w("Image9")->pos(), hoverBar);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(f.services.reports,
                  QStringList("Cannot open file \"" + folder.topicPath(6) + "\". " + QString::fromLocal8Bit(std::strerror(ENOENT))));
         QCOMPARE(f.state().CurrentTopic, TopicNumber(6));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, 6));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, 6));
         COMPARE_SHOWN(f.c(), "Image10", selectionBarShown);
         VERIFY_SHOWN(f.c(), "Memo1");
         QVERIFY(memoLines(f).isEmpty());
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(contentView(f), QStringLiteral("text"));
         QCOMPARE(memoLines(f), QStringList(ProgramFolder::lineNaming(7)));
         VERIFY_SHOWN(f.c(), "Image10");
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, 7));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, 7));
         QCOMPARE(f.services.reports.size(), 1);
     }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -80,4 +81,14 @@ bool ControlsReader::checkCaption(const char *file, int line, const QString &nam
     return failWith(QStringLiteral("%1 reads %2, expected %3%4")
                         .arg(named(name), quoted(actual), quoted(expected), whereTheyPart(actual, expected)),
                     context, file, line);
+}
+
+bool ControlsReader::checkTop(const char *file, int line, const QString &name, int expected,
+                              const QString &context) const
+{
+    const int top = widget(name)->y();
+    if (top == expected)
+        return true;
+    return failWith(QStringLiteral("%1 at top %2, expected %3").arg(named(name)).arg(top).arg(expected), context,
+                    file, line);
 }

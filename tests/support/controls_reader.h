@@ -48,12 +48,14 @@ public:
     QString named(const QString &name) const;
 
     // Whether the control is shown (or hidden) as expected, its caption
-    // reads as expected; if not, the test fails at the given place with a
-    // message naming the control's role, and the given context after it.
+    // reads as expected, its top is where expected; if not, the test fails
+    // at the given place with a message naming the control's role, and the
+    // given context after it.
     bool checkShown(const char *file, int line, const QString &name, bool expected,
                     const QString &context = {}) const;
     bool checkCaption(const char *file, int line, const QString &name, const QString &expected,
                       const QString &context = {}) const;
+    bool checkTop(const char *file, int line, const QString &name, int expected, const QString &context = {}) const;
 
 private:
     FormControls *controls_;
@@ -62,8 +64,8 @@ private:
 // The checks as a test writes them, on a window's FormControls or a reader
 // of them; as QVERIFY and QCOMPARE, each ends the test function where it
 // fails: COMPARE_SHOWN(f.c(), "Image9", false), VERIFY_SHOWN(f.c(), "Image9"),
-// COMPARE_CAPTION(f.c(), "Label13", title), the comparisons with an optional
-// context after the expected value.
+// COMPARE_CAPTION(f.c(), "Label13", title), COMPARE_TOP(f.c(), "Image9", top),
+// the comparisons with an optional context after the expected value.
 #define CONTROLS_CHECK(check)                                                                                        \
     do {                                                                                                             \
         if (!(check))                                                                                                \
@@ -75,3 +77,4 @@ private:
 #define VERIFY_HIDDEN(controls, name) COMPARE_SHOWN(controls, name, false)
 #define COMPARE_CAPTION(controls, ...)                                                                               \
     CONTROLS_CHECK(ControlsReader(controls).checkCaption(__FILE__, __LINE__, __VA_ARGS__))
+#define COMPARE_TOP(controls, ...) CONTROLS_CHECK(ControlsReader(controls).checkTop(__FILE__, __LINE__, __VA_ARGS__))
