@@ -42,7 +42,7 @@ struct Form1Fixture {
     // lies on top at that point, as a real pointer's would.
     // The point must show the control itself (or a part of it, such as a
     // text area's viewport), or the test would be about another control.
-    QPoint windowPoint(const QString &name, QPoint at = {-1, -1}) { return pointOnTop(*form1, *w(name), at); }
+    QPoint windowPoint(const QString &name, QPoint at = {-1, -1}) { return pointOnTop(*form1, c(), name, at); }
     void moveOver(const QString &name, QPoint at = {-1, -1})
     {
         QTest::mouseMove(form1->windowHandle(), windowPoint(name, at));

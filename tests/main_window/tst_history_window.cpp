@@ -15,7 +15,7 @@ struct HistoryWindow {
 
     QWidget *w(const QString &name) { return controlsOf(form).widget(name); }
     // The window's point at `at` of the control, which must be on top there.
-    QPoint windowPoint(const QString &name, QPoint at) { return pointOnTop(form, *w(name), at); }
+    QPoint windowPoint(const QString &name, QPoint at) { return pointOnTop(form, controlsOf(form), name, at); }
 
     RecordingServices services;
     TForm2 form{services};
