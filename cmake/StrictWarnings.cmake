@@ -1,9 +1,7 @@
 # The stricter warnings of the program's own code, on top of every folder's
 # -Wall -Wextra: shadowed names and conversions that may change a value or its
 # sign. Each target a program folder defines (its subfolders' too) gets them,
-# the tests' targets do not. Where -Werror is on they are errors like the rest,
-# except in the folders named NOT_YET_ERRORS, whose code or the headers it
-# reads still warns: there they stay warnings until it is mended.
+# the tests' targets do not. Where -Werror is on they are errors like the rest.
 include_guard(GLOBAL)
 
 set(LIVORADA_STRICT_WARNINGS -Wshadow -Wconversion -Wsign-conversion)
@@ -19,11 +17,9 @@ function(livorada_targets_below folder out)
     set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# livorada_strict_warnings(FOLDERS folder... [NOT_YET_ERRORS folder...])
+# livorada_strict_warnings(folder...)
 function(livorada_strict_warnings)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "FOLDERS;NOT_YET_ERRORS")
-    list(TRANSFORM LIVORADA_STRICT_WARNINGS REPLACE "^-W" "-Wno-error=" OUTPUT_VARIABLE not_errors)
-    foreach(folder ${arg_FOLDERS})
+    foreach(folder ${ARGV})
         livorada_targets_below(${folder} targets)
         foreach(target ${targets})
             get_target_property(type ${target} TYPE)
@@ -32,9 +28,6 @@ function(livorada_strict_warnings)
                 continue()
             endif()
             target_compile_options(${target} PRIVATE ${LIVORADA_STRICT_WARNINGS})
-            if(folder IN_LIST arg_NOT_YET_ERRORS)
-                target_compile_options(${target} PRIVATE ${not_errors})
-            endif()
         endforeach()
     endforeach()
 endfunction()

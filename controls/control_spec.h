@@ -7,7 +7,8 @@
 
 // One row of a window's layout table: what a control is, where it sits and
 // how it looks. A window lists its controls in creation order and hands the
-// table to its FormControls (form_controls.h), which builds them.
+// table to its FormControls (form_controls.h), which builds them; the table
+// is also the window's glossary, each row giving its control's role.
 
 enum class ControlKind {
     Picture,     // a bitmap at its natural size
@@ -52,6 +53,11 @@ enum class ScrollBars { None, Vertical };
 
 struct ControlSpec {
     QString name;
+    // What the control is, in plain words: a short name, then after a colon
+    // what it does ("hover bar: the yellow bar under the topic pointed at").
+    // The rows' roles are the window's glossary, for a reader of the table
+    // and for the tests' failure messages; the program itself never reads it.
+    const char *role = "";
     ControlKind kind;
     Geometry place;
     QString parent = {};   // a panel's name; empty for the window itself

@@ -103,13 +103,13 @@ bool isWindowed(ControlKind kind)
 
 // Which rows show as soon as their window does: shown themselves, and
 // inside a panel that shows.
-std::vector<bool> shownAtOnce(std::span<const ControlSpec> layout)
+QList<bool> shownAtOnce(std::span<const ControlSpec> layout)
 {
-    std::vector<bool> shown;
+    QList<bool> shown;
     QHash<QString, bool> byName;
     for (const ControlSpec &row : layout) {
         const bool visible = row.shown && (row.parent.isEmpty() || byName.value(row.parent));
-        shown.push_back(visible);
+        shown.append(visible);
         byName.insert(row.name, visible);
     }
     return shown;
@@ -127,16 +127,16 @@ FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout, B
                 qFatal("%s: no panel %s before %s", qPrintable(form->objectName()), qPrintable(spec.parent),
                        qPrintable(spec.name));
         }
-        rowByName_.insert(spec.name, int(rows_.size()));
+        rowByName_.insert(spec.name, rows_.size());
         names_ << spec.name;
-        rows_.push_back(std::move(row));
+        rows_.append(std::move(row));
     }
     if (atOnce == BuildAtOnce::Nothing)
         return;
-    const std::vector<bool> shown = shownAtOnce(layout);
-    for (size_t i = 0; i < rows_.size(); ++i) {
+    const QList<bool> shown = shownAtOnce(layout);
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
         if (shown[i])
-            ensureBuilt(int(i));
+            ensureBuilt(i);
     }
 }
 
@@ -144,19 +144,19 @@ FormControls::~FormControls() = default;
 
 void FormControls::buildAll()
 {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        ensureBuilt(int(i));
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        ensureBuilt(i);
 }
 
-int FormControls::rowOf(const QString &name) const
+qsizetype FormControls::rowOf(const QString &name) const
 {
-    const int row = rowByName_.value(name, -1);
+    const qsizetype row = rowByName_.value(name, -1);
     if (row < 0)
         qFatal("%s has no control named %s", qPrintable(form_->objectName()), qPrintable(name));
     return row;
 }
 
-void FormControls::ensureBuilt(int row) const
+void FormControls::ensureBuilt(qsizetype row) const
 {
     if (rows_[row].control)
         return;
@@ -167,13 +167,13 @@ void FormControls::ensureBuilt(int row) const
         return;
     }
     build(row);
-    for (size_t child = row + 1; child < rows_.size(); ++child) {
+    for (qsizetype child = row + 1; child < rows_.size(); ++child) {
         if (rows_[child].parent == row)
-            ensureBuilt(int(child));
+            ensureBuilt(child);
     }
 }
 
-void FormControls::build(int row) const
+void FormControls::build(qsizetype row) const
 {
     Row &r = rows_[row];
     const ControlSpec &spec = r.spec;
@@ -257,20 +257,20 @@ void FormControls::build(int row) const
     applyTabOrder();
 }
 
-void FormControls::stackInPlace(int row) const
+void FormControls::stackInPlace(qsizetype row) const
 {
     // Pictures and labels in the table's order, then the windowed controls in
     // the table's order; a new control starts on top of its siblings.
-    const auto depth = [this](int r) {
-        return (isWindowed(rows_[r].spec.kind) ? int(rows_.size()) : 0) + r;
+    const auto depth = [this](qsizetype r) {
+        return (isWindowed(rows_[r].spec.kind) ? rows_.size() : 0) + r;
     };
-    int above = -1;
-    for (size_t other = 0; other < rows_.size(); ++other) {
-        const int o = int(other);
-        if (o == row || !rows_[o].control || rows_[o].parent != rows_[row].parent || depth(o) < depth(row))
+    qsizetype above = -1;
+    for (qsizetype other = 0; other < rows_.size(); ++other) {
+        if (other == row || !rows_[other].control || rows_[other].parent != rows_[row].parent
+            || depth(other) < depth(row))
             continue;
-        if (above < 0 || depth(o) < depth(above))
-            above = o;
+        if (above < 0 || depth(other) < depth(above))
+            above = other;
     }
     if (above >= 0)
         rows_[row].control->stackUnder(rows_[above].control);
@@ -301,33 +301,18 @@ Control FormControls::control(const QString &name)
     return Control(*this, rowOf(name));
 }
 
-QWidget *FormControls::widgetAt(int row) const
+QWidget *FormControls::widgetAt(qsizetype row) const
 {
     ensureBuilt(row);
     return rows_[row].control;
 }
 
-QWidget *FormControls::widget(const QString &name) const
-{
-    return widgetAt(rowOf(name));
-}
-
-void FormControls::wrongKind(int row, const char *kind) const
+void FormControls::wrongKind(qsizetype row, const char *kind) const
 {
     qFatal("%s: the control %s is not a %s", qPrintable(form_->objectName()), qPrintable(rows_[row].spec.name), kind);
 }
 
-QWidget *FormControls::builtWidget(const QString &name) const
-{
-    return rows_[rowOf(name)].control;
-}
-
-QRect FormControls::place(const QString &name) const
-{
-    return placeAt(rowOf(name));
-}
-
-QRect FormControls::placeAt(int r) const
+QRect FormControls::placeAt(qsizetype r) const
 {
     const Row &row = rows_[r];
     if (row.control)
@@ -339,32 +324,13 @@ QRect FormControls::placeAt(int r) const
     return QRect(QPoint(place.left, place.top), size);
 }
 
-bool FormControls::reactsToPointer(const QString &name) const
-{
-    const int r = rowOf(name);
-    QWidget *control = widgetAt(r);
-    return rows_[r].events->hasHandler() || qobject_cast<QAbstractButton *>(control)
-           || qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control)
-           || qobject_cast<QGroupBox *>(control);
-}
-
-bool FormControls::isShown(const QString &name) const
-{
-    return isShownAt(rowOf(name));
-}
-
-bool FormControls::isShownAt(int r) const
+bool FormControls::isShownAt(qsizetype r) const
 {
     const Row &row = rows_[r];
     return row.control ? !row.control->isHidden() : row.spec.shown;
 }
 
-void FormControls::setShown(const QString &name, bool shown)
-{
-    setShownAt(rowOf(name), shown);
-}
-
-void FormControls::setShownAt(int r, bool shown)
+void FormControls::setShownAt(qsizetype r, bool shown)
 {
     Row &row = rows_[r];
     if (!row.control && !shown)
@@ -373,12 +339,7 @@ void FormControls::setShownAt(int r, bool shown)
         widgetAt(r)->setVisible(shown);
 }
 
-void FormControls::setTop(const QString &name, int top)
-{
-    setTopAt(rowOf(name), top);
-}
-
-void FormControls::setTopAt(int r, int top)
+void FormControls::setTopAt(qsizetype r, int top)
 {
     Row &row = rows_[r];
     if (!row.control)
@@ -387,12 +348,7 @@ void FormControls::setTopAt(int r, int top)
         row.control->move(row.control->x(), top);
 }
 
-void FormControls::setCaption(const QString &name, const QString &caption)
-{
-    setCaptionAt(rowOf(name), caption);
-}
-
-void FormControls::setCaptionAt(int r, const QString &caption)
+void FormControls::setCaptionAt(qsizetype r, const QString &caption)
 {
     Row &row = rows_[r];
     if (!row.control) {
@@ -402,12 +358,7 @@ void FormControls::setCaptionAt(int r, const QString &caption)
     applyCaption(row.control, caption);
 }
 
-QString FormControls::caption(const QString &name) const
-{
-    return captionAt(rowOf(name));
-}
-
-QString FormControls::captionAt(int r) const
+QString FormControls::captionAt(qsizetype r) const
 {
     const Row &row = rows_[r];
     if (!row.control)
@@ -426,24 +377,24 @@ QString FormControls::captionAt(int r) const
     return {};
 }
 
-void FormControls::onMouseMove(const QString &name, std::function<void()> handler)
-{
-    bind(name, std::move(handler), &ControlEvents::setMoveHandler, &Handlers::move);
-}
-
-void FormControls::onClick(const QString &name, std::function<void()> handler)
-{
-    bind(name, std::move(handler), &ControlEvents::setClickHandler, &Handlers::click);
-}
-
-void FormControls::onMouseDown(const QString &name, ControlEvents::MouseDownHandler handler)
-{
-    bind(name, std::move(handler), &ControlEvents::setMouseDownHandler, &Handlers::mouseDown);
-}
-
 QWidget *Control::widget() const
 {
     return controls_->widgetAt(row_);
+}
+
+QWidget *Control::builtWidget() const
+{
+    return controls_->rows_[row_].control;
+}
+
+const ControlSpec &Control::spec() const
+{
+    return controls_->rows_[row_].spec;
+}
+
+QRect Control::place() const
+{
+    return controls_->placeAt(row_);
 }
 
 bool Control::isShown() const
@@ -469,4 +420,20 @@ void Control::setCaption(const QString &caption) const
 QString Control::caption() const
 {
     return controls_->captionAt(row_);
+}
+
+void Control::onMouseMove(std::function<void()> handler) const
+{
+    controls_->bind(row_, std::move(handler), &ControlEvents::setMoveHandler, &FormControls::Handlers::move);
+}
+
+void Control::onClick(std::function<void()> handler) const
+{
+    controls_->bind(row_, std::move(handler), &ControlEvents::setClickHandler, &FormControls::Handlers::click);
+}
+
+void Control::onMouseDown(ControlEvents::MouseDownHandler handler) const
+{
+    controls_->bind(row_, std::move(handler), &ControlEvents::setMouseDownHandler,
+                    &FormControls::Handlers::mouseDown);
 }

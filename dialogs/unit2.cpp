@@ -14,10 +14,13 @@ namespace {
 using enum ControlKind;
 
 const ControlSpec Form2Layout[] = {
-    {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/history_backdrop.bmp"},
-    {.name = "Image2", .kind = Picture, .place = {PicturePlaces::HistoryPicture.x(), PicturePlaces::HistoryPicture.y()}, .picture = ":/assets/history_picture.bmp",
-     .spoken = Form2Texts::PictureSpoken, .described = PictureWords::historyDescription()},
-    {.name = "Label1", .kind = Label, .place = {24, 8, 356, 21}, .caption = Form2Texts::GroupName,
+    {.name = "Image1", .role = "backdrop: the history window's background picture",
+     .kind = Picture, .place = {0, 0}, .picture = ":/assets/history_backdrop.bmp"},
+    {.name = "Image2", .role = "history picture: the group's history in pictures; it can be picked up and dragged",
+     .kind = Picture, .place = {PicturePlaces::HistoryPicture.x(), PicturePlaces::HistoryPicture.y()},
+     .picture = ":/assets/history_picture.bmp", .spoken = Form2Texts::PictureSpoken, .described = PictureWords::historyDescription()},
+    {.name = "Label1", .role = "group name: the group's name over the picture",
+     .kind = Label, .place = {24, 8, 356, 21}, .caption = Form2Texts::GroupName,
      .font = tnr(19, Colour::Blue)},
 };
 
@@ -29,7 +32,7 @@ const WindowFrame Form2Frame = {"Form2", Form2Texts::Caption, {236, 176}, Pictur
 TForm2::TForm2(DesktopServices &services)
     : SecondaryWindow(services, Form2Frame, Form2Layout), picture_(controls().control("Image2"))
 {
-    controls().onMouseDown("Image2", [this](Qt::MouseButton button, QPoint) {
+    picture_.onMouseDown([this](Qt::MouseButton button, QPoint) {
         if (button == Qt::LeftButton)
             Image2MouseDown();
     });

@@ -9,20 +9,29 @@ namespace {
 using enum ControlKind;
 
 const ControlSpec Form3Layout[] = {
-    {.name = "Image1", .kind = Picture, .place = {0, 0}, .picture = ":/assets/sender_backdrop.bmp"},
-    {.name = "Label1", .kind = Label, .place = {88, 8}, .caption = Form3Texts::GroupName,
+    {.name = "Image1", .role = "backdrop: the dialog's background picture",
+     .kind = Picture, .place = {0, 0}, .picture = ":/assets/sender_backdrop.bmp"},
+    {.name = "Label1", .role = "group name: the group's name along the top",
+     .kind = Label, .place = {88, 8}, .caption = Form3Texts::GroupName,
      .font = tnr(19, Colour::Grey)},
-    {.name = "Label3", .kind = Label, .place = {56, 48}, .caption = Form3Texts::RecipientLabel, .font = tnrBold(19, Colour::Navy)},
-    {.name = "Label5", .kind = Label, .place = {220, 48}, .font = tnrBold(19, Colour::Blue), .pointer = Pointer::Drag,
+    {.name = "Label3", .role = "recipient label: names the recipient's address",
+     .kind = Label, .place = {56, 48}, .caption = Form3Texts::RecipientLabel, .font = tnrBold(19, Colour::Navy)},
+    {.name = "Label5", .role = "recipient: the address written to, put on the clipboard",
+     .kind = Label, .place = {220, 48}, .font = tnrBold(19, Colour::Blue), .pointer = Pointer::Drag,
      .hint = Form3Texts::RecipientHint},
-    {.name = "Label4", .kind = Label, .place = {56, 72}, .caption = Form3Texts::ClipboardNote,
+    {.name = "Label4", .role = "clipboard note: tells that the recipient's address is on the clipboard",
+     .kind = Label, .place = {56, 72}, .caption = Form3Texts::ClipboardNote,
      .font = tnrBold(19, Colour::Navy)},
-    {.name = "Label2", .kind = Label, .place = {56, 106}, .caption = Form3Texts::AddressLabel, .font = tnrBold(19, Colour::Blue)},
-    {.name = "Edit1", .kind = Edit, .place = {152, 104, 193, 29}, .font = tnr(19, Colour::Navy), .pointer = Pointer::IBeam,
+    {.name = "Label2", .role = "address label: names the address field",
+     .kind = Label, .place = {56, 106}, .caption = Form3Texts::AddressLabel, .font = tnrBold(19, Colour::Blue)},
+    {.name = "Edit1", .role = "address field: the reader's own e-mail address",
+     .kind = Edit, .place = {152, 104, 193, 29}, .font = tnr(19, Colour::Navy), .pointer = Pointer::IBeam,
      .hint = Form3Texts::AddressHint, .tabOrder = 0, .label = "Label2"},
-    {.name = "SpeedButton1", .kind = FlatButton, .place = {360, 102, 121, 30}, .caption = Form3Texts::SendCaption,
+    {.name = "SpeedButton1", .role = "send button: takes the address and closes the dialog",
+     .kind = FlatButton, .place = {360, 102, 121, 30}, .caption = Form3Texts::SendCaption,
      .picture = ":/assets/mail.bmp", .font = tnrBold(16, Colour::Blue), .pointer = Pointer::Hand},
-    {.name = "Label6", .kind = Label, .place = {480, 40}, .shown = false},
+    {.name = "Label6", .role = "sent flag: hidden; reads \"YES\" once the send button was pressed",
+     .kind = Label, .place = {480, 40}, .shown = false},
 };
 
 const WindowFrame Form3Frame = {"Form3", Form3Texts::Caption, {236, 176}, PicturePlaces::SenderWindow,
@@ -36,7 +45,7 @@ TForm3::TForm3(DesktopServices &services)
       Label5(controls().control("Label5")),
       Label6(controls().control("Label6"))
 {
-    controls().onClick("SpeedButton1", [this] { SpeedButton1Click(); });
+    controls().control("SpeedButton1").onClick([this] { SpeedButton1Click(); });
 }
 
 void TForm3::SpeedButton1Click()

@@ -23,14 +23,19 @@ QStringList documentTitles()
 }
 
 const ControlSpec Form4Layout[] = {
-    {.name = "Label100", .kind = Label, .place = {8, 0, 804, 36},
+    {.name = "Label100", .role = "heading: asks the reader to choose a document",
+     .kind = Label, .place = {8, 0, 804, 36},
      .caption = Form4Texts::Heading, .font = tnr(32, Colour::Navy)},
-    {.name = "Label0", .kind = Label, .place = {816, 16}, .shown = false},
-    {.name = "RadioGroup1", .kind = RadioGroup, .place = {8, 40, 841, 481}, .caption = Form4Texts::ListTitle,
+    {.name = "Label0", .role = "program folder: hidden; the folder the documents are in",
+     .kind = Label, .place = {816, 16}, .shown = false},
+    {.name = "RadioGroup1", .role = "document list: the documents by title, one to choose",
+     .kind = RadioGroup, .place = {8, 40, 841, 481}, .caption = Form4Texts::ListTitle,
      .font = tnr(19, Colour::Green), .pointer = Pointer::Hand, .items = documentTitles()},
-    {.name = "SpeedButton1", .kind = FlatButton, .place = {8, 528, 409, 22},
+    {.name = "SpeedButton1", .role = "open button: opens the chosen document",
+     .kind = FlatButton, .place = {8, 528, 409, 22},
      .caption = Form4Texts::OpenCaption, .font = tnr(19, Colour::Navy), .pointer = Pointer::Hand},
-    {.name = "SpeedButton2", .kind = FlatButton, .place = {696, 528, 145, 22}, .caption = Form4Texts::LeaveCaption,
+    {.name = "SpeedButton2", .role = "leave button: closes the chooser",
+     .kind = FlatButton, .place = {696, 528, 145, 22}, .caption = Form4Texts::LeaveCaption,
      .font = {.pixelSize = WindowFontPixelSize, .bold = false, .colour = std::nullopt, .family = WindowFontFamily}},
 };
 
@@ -43,8 +48,8 @@ TForm4::TForm4(DesktopServices &services)
       Label0(controls().control("Label0")),
       list_(controls().control("RadioGroup1"))
 {
-    controls().onClick("SpeedButton1", [this] { SpeedButton1Click(); });
-    controls().onClick("SpeedButton2", [this] { close(); });
+    controls().control("SpeedButton1").onClick([this] { SpeedButton1Click(); });
+    controls().control("SpeedButton2").onClick([this] { close(); });
 }
 
 // Qt takes the keyboard's mark from a window as it shows and as it takes the
@@ -67,7 +72,7 @@ void TForm4::SpeedButton1Click()
         failureBox(services_, Form4Texts::NothingChosenMessage);
         return;
     }
-    const QString name = QString::fromUtf8(DocumentFiles[chosen]);
+    const QString name = QString::fromUtf8(DocumentFiles[std::size_t(chosen)]);
     const QString path = Label0.caption() + QStringLiteral("text/") + name;
     if (!services_.shellOpen(path, ShowMode::Hidden))
         failureBox(services_, Form4Texts::openFailedMessage(name));

@@ -38,8 +38,8 @@ KeyboardRound::KeyboardRound(QWidget &form, FormControls &controls, const Unit1S
         {"ExitIcon", "Image3", actions_.exit},
     };
     for (const auto &icon : icons) {
-        auto *stop = new FocusStop(&form_, QString::fromLatin1(icon.name), controls_.place(icon.litPicture),
-                                   controls_.spec(icon.litPicture).hint.trimmed());
+        auto *stop = new FocusStop(&form_, QString::fromLatin1(icon.name), controls_.control(icon.litPicture).place(),
+                                   controls_.control(icon.litPicture).spec().hint.trimmed());
         QObject::connect(stop, &QAbstractButton::clicked, &form_, icon.action);
         round_ << stop->objectName();
     }
@@ -94,7 +94,7 @@ QWidget *KeyboardRound::roundStop(const QString &name) const
 {
     if (auto *stop = form_.findChild<FocusStop *>(name, Qt::FindDirectChildrenOnly))
         return stop;
-    return controls_.builtWidget(name);
+    return controls_.control(name).builtWidget();
 }
 
 bool KeyboardRound::tab(const std::function<bool()> &moveOn)

@@ -119,13 +119,13 @@ void TForm1::bindEvents()
 {
     FormControls &c = *controls_;
     for (const char *surface : DragSurfaces)
-        c.onMouseDown(surface, [this](Qt::MouseButton button, QPoint pressedAt) { DragWindow(button, pressedAt); });
+        c.control(surface).onMouseDown([this](Qt::MouseButton button, QPoint pressedAt) { DragWindow(button, pressedAt); });
 
     HeaderIcons &icons = *icons_;
     JoinForm &join = *joinForm_;
     // The pointer over the background or the content area: the icons and the bars back to rest.
     for (const char *surface : {"Image1", "Image4", "Image5", "Memo1", "Panel2", "Memo2"})
-        c.onMouseMove(surface, call(*this, &TForm1::ResetHover));
+        c.control(surface).onMouseMove(call(*this, &TForm1::ResetHover));
     const std::pair<const char *, std::function<void()>> moves[] = {
         {"Image2", call(icons, &HeaderIcons::Image2MouseMove)},  {"Image3", call(icons, &HeaderIcons::Image2MouseMove)},
         {"Image6", call(icons, &HeaderIcons::Image6MouseMove)},  {"Image8", call(icons, &HeaderIcons::Image8MouseMove)},
@@ -134,7 +134,7 @@ void TForm1::bindEvents()
         {"Image10", call(bars_, &TopicBars::Image10MouseMove)},  {"Panel1", call(*this, &TForm1::ShowContacts)},
     };
     for (const auto &[control, handler] : moves)
-        c.onMouseMove(control, handler);
+        c.control(control).onMouseMove(handler);
 
     const std::pair<const char *, std::function<void()>> clicks[] = {
         {"Image3", call(icons, &HeaderIcons::Image3Click)},
@@ -148,16 +148,16 @@ void TForm1::bindEvents()
         {"SpeedButton10", call(join, &JoinForm::SpeedButton10Click)},
     };
     for (const auto &[control, handler] : clicks)
-        c.onClick(control, handler);
+        c.control(control).onClick(handler);
 
     for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
-        c.onMouseMove(TopicTable::barName(k), [this, k] { bars_.MenuBarMouseMove(k); });
-        c.onMouseMove(TopicTable::captionName(k), [this, k] { bars_.MenuCaptionMouseMove(k); });
-        c.onClick(TopicTable::captionName(k), call(*this, &TForm1::Image9Click));
+        c.control(TopicTable::barName(k)).onMouseMove([this, k] { bars_.MenuBarMouseMove(k); });
+        c.control(TopicTable::captionName(k)).onMouseMove([this, k] { bars_.MenuCaptionMouseMove(k); });
+        c.control(TopicTable::captionName(k)).onClick(call(*this, &TForm1::Image9Click));
     }
     for (std::size_t contact = 0; contact < Contacts.size(); ++contact) {
-        c.onClick(contactMailButton(contact), [this, contact] { contacts_->ContactMailClick(contact); });
-        c.onClick(contactSiteButton(contact), [this, contact] { contacts_->ContactSiteClick(contact); });
+        c.control(contactMailButton(contact)).onClick([this, contact] { contacts_->ContactMailClick(contact); });
+        c.control(contactSiteButton(contact)).onClick([this, contact] { contacts_->ContactSiteClick(contact); });
     }
 }
 

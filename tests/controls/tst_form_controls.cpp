@@ -1,5 +1,6 @@
 // Controls built from a layout table: those that show with the window at
 // once, the others when first asked for, stacked and wired the same either way.
+#include "controls_reader.h"
 #include "form_controls.h"
 
 #include <QLineEdit>
@@ -13,9 +14,12 @@ namespace {
 using enum ControlKind;
 
 const ControlSpec Layout[] = {
-    {.name = "Back", .kind = Picture, .place = {0, 0}, .picture = ":/assets/background.bmp"},
-    {.name = "Lit", .kind = Picture, .place = {10, 10}, .picture = ":/assets/bar_yellow.bmp", .shown = false},
-    {.name = "Title", .kind = Label, .place = {10, 40}, .caption = "Заголовок", .font = tnrBold(16)},
+    {.name = "Back", .role = "backdrop: the picture under all", .kind = Picture, .place = {0, 0},
+     .picture = ":/assets/background.bmp"},
+    {.name = "Lit", .role = "lit bar: a bar that lights", .kind = Picture, .place = {10, 10},
+     .picture = ":/assets/bar_yellow.bmp", .shown = false},
+    {.name = "Title", .role = "title", .kind = Label, .place = {10, 40}, .caption = "Заголовок",
+     .font = tnrBold(16)},
     {.name = "Text", .kind = Memo, .place = {0, 60, 200, 100}, .shown = false},
     {.name = "Form", .kind = Panel, .place = {0, 60, 300, 200}, .shown = false},
     {.name = "Name", .kind = Label, .place = {4, 4}, .parent = "Form", .caption = "Имя"},
@@ -36,20 +40,21 @@ QStringList stacking(const QWidget *parent)
     return names;
 }
 
-// Set in the child process that a death case runs in.
-constexpr const char *DeathCaseVariable = "LIVORADA_FORM_CONTROLS_DEATH_CASE";
+// Set in the child process that a case of its own runs in.
+constexpr const char *ChildCaseVariable = "LIVORADA_FORM_CONTROLS_CHILD_CASE";
 
-// Runs this test program again with only the given case, in which the
-// lookup under test stops the program: what it printed, and how it ended.
+// Runs this test program again with only the given case, which stops the
+// program (a lookup under test) or fails (a check under test): what it
+// printed, and how it ended.
 struct Death {
     bool crashedOrFailed = false;
     QString output;
 };
-Death runDeathCase(const QString &testCase)
+Death runChildCase(const QString &testCase)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(DeathCaseVariable), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(ChildCaseVariable), QStringLiteral("1"));
     // The stop is expected: no debugger is called in to print its stack.
     environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
@@ -66,7 +71,8 @@ Death runDeathCase(const QString &testCase)
 struct NamedForm {
     NamedForm() { form.setObjectName(QStringLiteral("TestForm")); }
     QWidget form;
-    FormControls controls{&form, Layout};
+    FormControls built{&form, Layout};
+    ControlsReader controls{built};
 };
 
 }  // namespace
@@ -78,19 +84,21 @@ private slots:
     void onlyWhatShowsIsBuiltAtOnce()
     {
         QWidget form;
-        FormControls controls(&form, Layout);
+        FormControls built(&form, Layout);
+        const ControlsReader controls(built);
         QCOMPARE(stacking(&form), QStringList({"Back", "Title", "Over"}));
         QCOMPARE(controls.names().size(), std::size(Layout));
-        QVERIFY(!controls.isShown("Form"));
-        QVERIFY(!controls.isShown("Text"));
-        QVERIFY(controls.isShown("Name"));  // shown itself, inside a hidden panel
+        VERIFY_HIDDEN(controls, "Form");
+        VERIFY_HIDDEN(controls, "Text");
+        VERIFY_SHOWN(controls, "Name");  // shown itself, inside a hidden panel
         QCOMPARE(stacking(&form).size(), 3);  // asking did not build them
     }
 
     void nothingBuiltForAWindowNotShown()
     {
         QWidget form;
-        FormControls controls(&form, Layout, FormControls::BuildAtOnce::Nothing);
+        FormControls built(&form, Layout, FormControls::BuildAtOnce::Nothing);
+        const ControlsReader controls(built);
         QVERIFY(stacking(&form).isEmpty());
         QCOMPARE(controls.widget("Over")->objectName(), QStringLiteral("Over"));
         QCOMPARE(stacking(&form), QStringList({"Over"}));
@@ -109,7 +117,8 @@ private slots:
     {
         QFETCH(QStringList, asked);
         QWidget form;
-        FormControls controls(&form, Layout);
+        FormControls built(&form, Layout);
+        const ControlsReader controls(built);
         for (const QString &name : asked)
             controls.widget(name);
         controls.buildAll();
@@ -122,14 +131,15 @@ private slots:
     {
         QWidget form;
         form.resize(400, 300);
-        FormControls controls(&form, Layout);
+        FormControls built(&form, Layout);
+        const ControlsReader controls(built);
         int clicks = 0;
         controls.onClick("Lit", [&] { ++clicks; });
         controls.setCaption("Name", QStringLiteral("Фамилия"));
         controls.hide("Name");
         controls.setTop("Text", 90);
         controls.setCaption("Text", QStringLiteral("строка"));
-        QCOMPARE(controls.caption("Name"), QStringLiteral("Фамилия"));
+        COMPARE_CAPTION(controls, "Name", QStringLiteral("Фамилия"));
         QCOMPARE(stacking(&form).size(), 3);
 
         form.show();
@@ -140,14 +150,15 @@ private slots:
         QCOMPARE(clicks, 1);
         QVERIFY(controls.widget("Name")->isHidden());
         QCOMPARE(controls.widget("Text")->y(), 90);
-        QCOMPARE(controls.caption("Text"), QStringLiteral("строка"));
+        COMPARE_CAPTION(controls, "Text", QStringLiteral("строка"));
         QVERIFY(controls.widget("Text")->isHidden());
     }
 
     void tabOrderOnceTheFieldsExist()
     {
         QWidget form;
-        FormControls controls(&form, Layout);
+        FormControls built(&form, Layout);
+        const ControlsReader controls(built);
         // Built on asking for one of them, the fields are then in tab order,
         // past the field that has no place in it.
         QWidget *second = controls.widget("Second");
@@ -159,7 +170,8 @@ private slots:
     {
         const ControlSpec buttonLayout[] = {{.name = "Press", .kind = FlatButton, .place = {0, 0, 80, 20}, .caption = "OK"}};
         QWidget form;
-        FormControls controls(&form, buttonLayout);
+        FormControls built(&form, buttonLayout);
+        const ControlsReader controls(built);
         int first = 0;
         int last = 0;
         controls.onClick("Press", [&] { ++first; });
@@ -189,7 +201,7 @@ private slots:
     {
         QFETCH(QString, testCase);
         QFETCH(QString, message);
-        const Death death = runDeathCase(testCase);
+        const Death death = runChildCase(testCase);
         QVERIFY2(death.crashedOrFailed, qPrintable(death.output));
         QVERIFY2(death.output.contains(message), qPrintable(death.output));
     }
@@ -231,6 +243,80 @@ private slots:
         f.controls.control("Title").as<QLineEdit>();
     }
 
+    // A check that fails names the control by its role's short name beside
+    // its name, says what was found and what was expected, and adds the
+    // context given; a long caption is cut short, with where it parts.
+    void failedCheckNamesTheRole_data()
+    {
+        QTest::addColumn<QString>("testCase");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hidden") << "checkHiddenShown" << "lit bar Lit hidden, expected shown";
+        QTest::newRow("top") << "checkTopOfLit" << "lit bar Lit at top 10, expected 12";
+        QTest::newRow("shown, with context") << "checkShownHidden" << "backdrop Back shown, expected hidden (at 3,4)";
+        QTest::newRow("a role with no more")
+            << "checkCaptionOfTitle" << "title Title reads \"Заголовок\", expected \"Имя\"";
+        QTest::newRow("no role") << "checkCaptionOfName" << "Name reads \"Имя\", expected \"\"";
+        QTest::newRow("long caption")
+            << "checkLongCaption"
+            << QStringLiteral("Text reads \"%1…\", expected \"%1…\" (alike up to character 200)")
+                   .arg(QString(160, u'ж'));
+    }
+    void failedCheckNamesTheRole()
+    {
+        QFETCH(QString, testCase);
+        QFETCH(QString, message);
+        const Death failure = runChildCase(testCase);
+        QVERIFY2(failure.crashedOrFailed, qPrintable(failure.output));
+        QVERIFY2(failure.output.contains(QStringLiteral("FAIL!  : FormControlsTest::%1() %2").arg(testCase, message)),
+                 qPrintable(failure.output));
+    }
+
+    // The failing checks themselves, run only in the child.
+    void checkHiddenShown()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        VERIFY_SHOWN(f.controls, "Lit");
+    }
+    void checkTopOfLit()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        COMPARE_TOP(f.controls, "Lit", 12);
+    }
+    void checkShownHidden()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        COMPARE_SHOWN(f.built, "Back", false, QStringLiteral("at 3,4"));
+    }
+    void checkCaptionOfTitle()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        COMPARE_CAPTION(f.controls, "Title", QStringLiteral("Имя"));
+    }
+    void checkCaptionOfName()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        COMPARE_CAPTION(f.controls, "Name", QString());
+    }
+    void checkLongCaption()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        NamedForm f;
+        const QString text(200, u'ж');
+        f.controls.setCaption("Text", text + QStringLiteral("конец"));
+        COMPARE_CAPTION(f.controls, "Text", text + QStringLiteral("начало"));
+    }
+
     // A lookup of the right kind goes through.
     void rightKindFound()
     {
@@ -241,7 +327,7 @@ private slots:
     }
 
 private:
-    static bool inChild() { return qEnvironmentVariableIsSet(DeathCaseVariable); }
+    static bool inChild() { return qEnvironmentVariableIsSet(ChildCaseVariable); }
 };
 
 QTEST_MAIN(FormControlsTest)

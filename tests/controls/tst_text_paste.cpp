@@ -169,7 +169,7 @@ private slots:
         FormControls controls(&form, Layout);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QWidget *target = controls.widget(field);
+        QWidget *target = controls.control(field).widget();
         target->setFocus();
         QTest::keyClicks(target, Typed);
 

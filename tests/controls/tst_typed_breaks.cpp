@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, expected);
         QWidget window;
         FormControls controls(&window, Layout);
-        auto *memo = controls.get<QPlainTextEdit>("Memo");
+        auto *memo = controls.control("Memo").as<QPlainTextEdit>();
         window.show();
         memo->setFocus();
         for (const Step &step : steps) {
@@ -123,7 +123,7 @@ private slots:
     {
         QWidget window;
         FormControls controls(&window, Layout);
-        auto *memo = controls.get<QPlainTextEdit>("Memo");
+        auto *memo = controls.control("Memo").as<QPlainTextEdit>();
         QTextCursor cursor = memo->textCursor();
         insertAsTyped(cursor, withSeparators("ab|cd\nef"));
         cursor.setPosition(1);

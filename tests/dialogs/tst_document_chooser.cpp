@@ -28,7 +28,7 @@ QString documentFile(int item)
 struct ChooserInput {
     TForm4 &form;
 
-    RadioGroupControl *group() { return form.controls().get<RadioGroupControl>("RadioGroup1"); }
+    RadioGroupControl *group() { return controlsOf(form).get<RadioGroupControl>("RadioGroup1"); }
 
     void click(QWidget *control, QPoint at)
     {
@@ -40,7 +40,7 @@ struct ChooserInput {
     }
     void clickButton(const QString &name)
     {
-        QWidget *button = form.controls().widget(name);
+        QWidget *button = controlsOf(form).widget(name);
         click(button, button->rect().center());
     }
     // Clicks the item's round mark; the item's row is wider than what takes a click.
@@ -95,21 +95,21 @@ private slots:
     void leaveCaptionFits()
     {
         Chooser c;
-        QWidget *button = c.form.controls().widget("SpeedButton2");
+        QWidget *button = controlsOf(c.form).widget("SpeedButton2");
         QCOMPARE(button->font().pixelSize(), WindowFontPixelSize);
         QCOMPARE(button->font().family(), QString::fromLatin1(WindowFontFamily));
-        QVERIFY(button->fontMetrics().horizontalAdvance(c.form.controls().caption("SpeedButton2")) < button->width());
+        QVERIFY(button->fontMetrics().horizontalAdvance(controlsOf(c.form).caption("SpeedButton2")) < button->width());
     }
 
     void list()
     {
         Chooser c;
-        FormControls &controls = c.form.controls();
-        QCOMPARE(controls.caption("Label100"), QStringLiteral("Выберите и откройте документ из следующего списка тем:"));
-        QVERIFY(!controls.isShown("Label0"));
-        QCOMPARE(controls.caption("RadioGroup1"), QStringLiteral(" Список тем "));
-        QCOMPARE(controls.caption("SpeedButton1"), QStringLiteral("Открыть документ, выбранный из списка тем"));
-        QCOMPARE(controls.caption("SpeedButton2"), QStringLiteral("Покинуть опцию выбора"));
+        const ControlsReader controls = controlsOf(c.form);
+        COMPARE_CAPTION(controls, "Label100", QStringLiteral("Выберите и откройте документ из следующего списка тем:"));
+        VERIFY_HIDDEN(controls, "Label0");
+        COMPARE_CAPTION(controls, "RadioGroup1", QStringLiteral(" Список тем "));
+        COMPARE_CAPTION(controls, "SpeedButton1", QStringLiteral("Открыть документ, выбранный из списка тем"));
+        COMPARE_CAPTION(controls, "SpeedButton2", QStringLiteral("Покинуть опцию выбора"));
 
         ChooserInput input{c.form};
         RadioGroupControl *group = input.group();

@@ -13,9 +13,9 @@ struct HistoryWindow {
     HistoryWindow() { bringUp(form); }
     ~HistoryWindow() { form.hide(); }
 
-    QWidget *w(const QString &name) { return form.controls().widget(name); }
+    QWidget *w(const QString &name) { return controlsOf(form).widget(name); }
     // The window's point at `at` of the control, which must be on top there.
-    QPoint windowPoint(const QString &name, QPoint at) { return pointOnTop(form, *w(name), at); }
+    QPoint windowPoint(const QString &name, QPoint at) { return pointOnTop(form, controlsOf(form), name, at); }
 
     RecordingServices services;
     TForm2 form{services};
@@ -98,7 +98,7 @@ private slots:
         const QRect picture = h.w("Image2")->rect();
         for (QPoint at : {picture.topLeft(), picture.center(), picture.bottomRight()})
             h.windowPoint("Image2", at);
-        QCOMPARE(h.form.controls().caption("Label1"), QStringLiteral("Инициативная группа \"Тарвелия\""));
+        COMPARE_CAPTION(controlsOf(h.form), "Label1", QStringLiteral("Инициативная группа \"Тарвелия\""));
         QVERIFY(h.services.log.isEmpty());
     }
 
@@ -149,7 +149,7 @@ private slots:
     void restIconClickDoesNothing()
     {
         Form1Fixture f;
-        QVERIFY(f.c().isShown("Image8"));
+        VERIFY_SHOWN(f.c(), "Image8");
         QTest::mouseClick(f.w("Image8"), Qt::LeftButton);
         QVERIFY(f.services.log.isEmpty());
         QVERIFY(!f.form2.isVisible());

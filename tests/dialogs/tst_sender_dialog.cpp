@@ -26,7 +26,7 @@ struct Seen {
 void play(Form1Fixture &f, const QList<Turn> &turns, QList<Seen> &seen)
 {
     f.services.onModal = [&f, turns, &seen](QDialog &) {
-        FormControls &dialog = f.form3.controls();
+        const ControlsReader dialog = controlsOf(f.form3);
         seen << Seen{dialog.caption("Edit1"), dialog.caption("Label5"), dialog.caption("Label6")};
         const Turn turn = turns.value(seen.size() - 1, Turn{QString(), false});
         if (!turn.typed.isNull()) {
@@ -59,8 +59,8 @@ private slots:
         Form1Fixture f;
         f.form3.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form3));
-        QTest::mouseClick(f.form3.controls().widget("SpeedButton1"), Qt::LeftButton);
-        QCOMPARE(f.form3.controls().caption("Label6"), QStringLiteral("YES"));
+        QTest::mouseClick(controlsOf(f.form3).widget("SpeedButton1"), Qt::LeftButton);
+        COMPARE_CAPTION(controlsOf(f.form3), "Label6", QStringLiteral("YES"));
         QVERIFY(!f.form3.isVisible());
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls_reader.h"
 #include "recording_services.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -9,6 +10,13 @@
 
 #include <QTest>
 #include <memory>
+
+// A window's controls, as the tests read them by name.
+template <class Window>
+ControlsReader controlsOf(Window &window)
+{
+    return ControlsReader(window.controls());
+}
 
 // The four windows as the program makes them at start, on recording services,
 // with the content read from the given program folder.
@@ -25,7 +33,8 @@ struct Form1Fixture {
         services.clear();
     }
 
-    FormControls &c() { return form1->controls(); }
+    // The main window's controls, as the tests read them by name.
+    ControlsReader c() { return controlsOf(*form1); }
     QWidget *w(const QString &name) { return c().widget(name); }
     const Unit1State &state() const { return form1->state(); }
 
@@ -33,7 +42,7 @@ struct Form1Fixture {
     // lies on top at that point, as a real pointer's would.
     // The point must show the control itself (or a part of it, such as a
     // text area's viewport), or the test would be about another control.
-    QPoint windowPoint(const QString &name, QPoint at = {-1, -1}) { return pointOnTop(*form1, *w(name), at); }
+    QPoint windowPoint(const QString &name, QPoint at = {-1, -1}) { return pointOnTop(*form1, c(), name, at); }
     void moveOver(const QString &name, QPoint at = {-1, -1})
     {
         QTest::mouseMove(form1->windowHandle(), windowPoint(name, at));

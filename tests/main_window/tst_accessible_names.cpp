@@ -20,7 +20,7 @@ QString spokenName(QWidget *control)
 }
 
 // The reacting controls of one window that a screen reader could not name.
-QStringList unnamed(FormControls &controls)
+QStringList unnamed(const ControlsReader &controls)
 {
     QStringList missing;
     for (const QString &name : controls.names()) {
@@ -55,7 +55,7 @@ QAccessibleInterface *menuList(Form1Fixture &f)
 void checkShown(Form1Fixture &f, TopicNumber topic)
 {
     QCOMPARE(f.state().CurrentTopic, topic);
-    QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+    COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic));
     QAccessibleInterface *list = menuList(f);
     for (int i = 0; i < list->childCount(); ++i)
         QCOMPARE(bool(list->child(i)->state().selected), i == topic - TopicTable::First);
@@ -71,9 +71,9 @@ private slots:
     {
         Form1Fixture f;
         QCOMPARE(unnamed(f.c()), QStringList());
-        QCOMPARE(unnamed(f.form2.controls()), QStringList());
-        QCOMPARE(unnamed(f.form3.controls()), QStringList());
-        QCOMPARE(unnamed(f.form4.controls()), QStringList());
+        QCOMPARE(unnamed(controlsOf(f.form2)), QStringList());
+        QCOMPARE(unnamed(controlsOf(f.form3)), QStringList());
+        QCOMPARE(unnamed(controlsOf(f.form4)), QStringList());
     }
 
     void menuBarsAreNamedAfterTheirTopics()
@@ -100,7 +100,7 @@ private slots:
     void recipientIsNamedByTheAddressShown()
     {
         Form1Fixture f;
-        FormControls &controls = f.form3.controls();
+        const ControlsReader controls = controlsOf(f.form3);
         for (const QString &address : {QStringLiteral("asb@example.org"), QStringLiteral("иван@почта.рф")}) {
             controls.setCaption("Label5", address);
             QAccessibleInterface *recipient = QAccessible::queryAccessibleInterface(controls.widget("Label5"));
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(aimLines.size(), 5);
         QCOMPARE(aims->text(QAccessible::Name), TopicTable::title(1));
 
-        QAccessibleInterface *history = QAccessible::queryAccessibleInterface(f.form2.controls().widget("Image2"));
+        QAccessibleInterface *history = QAccessible::queryAccessibleInterface(controlsOf(f.form2).widget("Image2"));
         const QStringList historyLines = history->text(QAccessible::Description).split(QLatin1Char('\n'));
         QCOMPARE(historyLines.size(), int(PictureWords::History.size()));
         for (size_t i = 0; i < PictureWords::History.size(); ++i) {
@@ -213,7 +213,7 @@ private slots:
     void documentItemsAreNamedByTheirTitles()
     {
         Form1Fixture f;
-        auto *group = f.form4.controls().get<RadioGroupControl>("RadioGroup1");
+        auto *group = controlsOf(f.form4).get<RadioGroupControl>("RadioGroup1");
         QCOMPARE(spokenName(group), QStringLiteral("Список тем"));
         for (int i = 0; group->item(i); ++i)
             QCOMPARE(spokenName(group->item(i)), group->item(i)->text());

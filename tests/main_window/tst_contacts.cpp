@@ -27,10 +27,10 @@ void showContacts(Form1Fixture &f)
 void verifyContactsShown(Form1Fixture &f)
 {
     for (const char *hidden : {"Image9", "Image10", "Image4", "Memo1", "Panel2"})
-        QVERIFY2(!f.c().isShown(hidden), hidden);
-    QVERIFY(f.c().isShown("Image5"));
-    QVERIFY(f.c().isShown("Panel1"));
-    QCOMPARE(f.c().caption("Label13"), ContactsHeading);
+        VERIFY_HIDDEN(f.c(), hidden);
+    VERIFY_SHOWN(f.c(), "Image5");
+    VERIFY_SHOWN(f.c(), "Panel1");
+    COMPARE_CAPTION(f.c(), "Label13", ContactsHeading);
 }
 
 struct ContactButtons {
@@ -73,7 +73,7 @@ private slots:
         Form1Fixture f;
         showContacts(f);
         f.moveOver("Image15", {150, 12});
-        QVERIFY(f.c().isShown("Image9"));
+        VERIFY_SHOWN(f.c(), "Image9");
         f.moveOver("Panel1", {615, 100});
         verifyContactsShown(f);
         QCOMPARE(f.state().CurrentTopic, TopicNumber(1));
@@ -96,11 +96,11 @@ private slots:
         Form1Fixture f;
         showContacts(f);
         f.clickOn(TopicTable::captionName(topic));
-        QVERIFY(!f.c().isShown("Panel1"));
-        QVERIFY(f.c().isShown(content));
-        QVERIFY(f.c().isShown("Image10"));
+        VERIFY_HIDDEN(f.c(), "Panel1");
+        VERIFY_SHOWN(f.c(), content);
+        VERIFY_SHOWN(f.c(), "Image10");
         QCOMPARE(f.state().CurrentTopic, TopicNumber(topic));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic));
     }
 
     // The join form hides under the contacts and comes back reset.
@@ -112,11 +112,11 @@ private slots:
         f.services.picks = {"/tmp/анкета.pdf"};
         f.clickOn("SpeedButton8");
         showContacts(f);
-        QVERIFY(!f.c().isShown("Panel2"));
+        VERIFY_HIDDEN(f.c(), "Panel2");
         f.clickOn("Label12");
-        QVERIFY(f.c().isShown("Panel2"));
-        QVERIFY(!f.c().isShown("Panel1"));
-        QCOMPARE(f.c().caption("Memo2"), JoinGreeting);
+        VERIFY_SHOWN(f.c(), "Panel2");
+        VERIFY_HIDDEN(f.c(), "Panel1");
+        COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
         QVERIFY(f.state().AttachPath.isEmpty());
     }
 
@@ -127,23 +127,23 @@ private slots:
         f.clickOn("Label4");
         showContacts(f);
         f.moveOver("Image16", {150, 12});
-        QVERIFY(f.c().isShown("Image9"));
-        QCOMPARE(f.w("Image9")->y(), *TopicTable::barTop(6));
+        VERIFY_SHOWN(f.c(), "Image9");
+        COMPARE_TOP(f.c(), "Image9", *TopicTable::barTop(6));
         f.moveOver("Image1", {500, 435});
-        QVERIFY(!f.c().isShown("Image9"));
-        QCOMPARE(f.c().caption("Label13"), ContactsHeading);
+        VERIFY_HIDDEN(f.c(), "Image9");
+        COMPARE_CAPTION(f.c(), "Label13", ContactsHeading);
         QCOMPARE(f.state().CurrentTopic, TopicNumber(4));
 
         f.moveOver("Image13", {150, 12});
-        QVERIFY(f.c().isShown("Image9"));
+        VERIFY_SHOWN(f.c(), "Image9");
         f.moveOver("Label3");
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(3));
-        QVERIFY(f.c().isShown("Panel1"));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(3));
+        VERIFY_SHOWN(f.c(), "Panel1");
         f.clickOn("Label3");
-        QVERIFY(f.c().isShown("Image10"));
-        QCOMPARE(f.w("Image10")->y(), *TopicTable::barTop(3));
+        VERIFY_SHOWN(f.c(), "Image10");
+        COMPARE_TOP(f.c(), "Image10", *TopicTable::barTop(3));
         QCOMPARE(f.state().CurrentTopic, TopicNumber(3));
-        QVERIFY(!f.c().isShown("Panel1"));
+        VERIFY_HIDDEN(f.c(), "Panel1");
     }
 
     // An e-mail button asks for the reader's address for that contact.
@@ -169,7 +169,7 @@ private slots:
         f.services.clear();
         QString offered;
         f.services.onModal = [&f, &offered, sent](QDialog &) {
-            FormControls &dialog = f.form3.controls();
+            const ControlsReader dialog = controlsOf(f.form3);
             offered = dialog.caption("Label5");
             typeText(dialog.widget("Edit1"), "reader@mail.example.com");
             if (sent)
@@ -234,7 +234,7 @@ private slots:
         QFETCH(QString, caption);
         Form1Fixture f;
         showContacts(f);
-        QCOMPARE(f.c().caption(button), caption);
+        COMPARE_CAPTION(f.c(), button, caption);
         const QWidget *control = f.w(button);
         QVERIFY2(control->sizeHint().width() <= control->width(),
                  qPrintable(QStringLiteral("needs %1, has %2").arg(control->sizeHint().width()).arg(control->width())));
@@ -255,7 +255,7 @@ private slots:
         Form1Fixture f;
         showContacts(f);
         const QWidget *control = f.w(label);
-        QCOMPARE(f.c().caption(label), name);
+        COMPARE_CAPTION(f.c(), label, name);
         QCOMPARE(f.w("Panel1")->width(), 622);
         QVERIFY2(f.w("Panel1")->rect().contains(control->geometry()),
                  qPrintable(QStringLiteral("right edge at %1").arg(control->geometry().right())));

@@ -46,11 +46,11 @@ private slots:
         QFETCH(QString, lit);
         Form1Fixture f;
         f.moveOver(rest);
-        QVERIFY(f.c().isShown(lit));
-        QVERIFY(!f.c().isShown(rest));
+        VERIFY_SHOWN(f.c(), lit);
+        VERIFY_HIDDEN(f.c(), rest);
         f.moveOver("Image1", {500, 435});
-        QVERIFY(f.c().isShown(rest));
-        QVERIFY(!f.c().isShown(lit));
+        VERIFY_SHOWN(f.c(), rest);
+        VERIFY_HIDDEN(f.c(), lit);
     }
 
     // Lights the exit and history icons, then moves over a control: the exit
@@ -100,12 +100,13 @@ private slots:
         bringUp(f, view);
         f.moveOver("Image2");
         f.moveOver("Image8");
-        QVERIFY(f.c().isShown("Image3") && f.c().isShown("Image23"));
+        VERIFY_SHOWN(f.c(), "Image3");
+        VERIFY_SHOWN(f.c(), "Image23");
         f.moveOver(control, at);
-        QCOMPARE(f.c().isShown("Image3"), exitLit);
-        QCOMPARE(f.c().isShown("Image2"), !exitLit);
-        QCOMPARE(f.c().isShown("Image23"), historyLit);
-        QCOMPARE(f.c().isShown("Image8"), !historyLit);
+        COMPARE_SHOWN(f.c(), "Image3", exitLit);
+        COMPARE_SHOWN(f.c(), "Image2", !exitLit);
+        COMPARE_SHOWN(f.c(), "Image23", historyLit);
+        COMPARE_SHOWN(f.c(), "Image8", !historyLit);
     }
 
     void pressMovesWindow_data()
@@ -163,11 +164,11 @@ private slots:
         QFETCH(QString, lit);
         Form1Fixture f;
         f.arriveWithoutMoving(rest);
-        QVERIFY(f.c().isShown(rest));
+        VERIFY_SHOWN(f.c(), rest);
         const QPoint point = f.windowPoint(rest);
         QTest::mousePress(f.form1->windowHandle(), Qt::LeftButton, {}, point);
-        QVERIFY(f.c().isShown(lit));
-        QVERIFY(!f.c().isShown(rest));
+        VERIFY_SHOWN(f.c(), lit);
+        VERIFY_HIDDEN(f.c(), rest);
         QTest::mouseRelease(f.form1->windowHandle(), Qt::LeftButton, {}, point);
         if (rest == "Image2")
             QVERIFY(!f.form1->isVisible());

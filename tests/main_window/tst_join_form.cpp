@@ -95,8 +95,8 @@ private slots:
     void formOnShow()
     {
         JoinFixture f;
-        QVERIFY(f.c().isShown("Panel2"));
-        QCOMPARE(f.c().caption("Memo2"), JoinGreeting);
+        VERIFY_SHOWN(f.c(), "Panel2");
+        COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
         QCOMPARE(f.state().CurrentTopic, TopicNumber(12));
     }
 
@@ -150,7 +150,7 @@ private slots:
             f.clickOn(between);
         f.clickOn("Label12");
         QVERIFY(f.state().AttachPath.isEmpty());
-        QCOMPARE(f.c().caption("Memo2"), JoinGreeting);
+        COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
         f.fill("Имя", "a@bcde", "Край");
         f.services.clear();
         f.clickOn("SpeedButton7");
@@ -165,7 +165,7 @@ private slots:
         f.fill("Иван", "a@bcd", "Крутояр");
         f.clickOn("SpeedButton7");
         QCOMPARE(f.services.log, QStringList({"beep", "error: Адрес Email ~a@bcd~ не корректен!\r"}));
-        QCOMPARE(f.c().caption("Memo2"), JoinGreeting);
+        COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
         QVERIFY(f.services.mails.isEmpty());
     }
 
@@ -192,7 +192,7 @@ private slots:
         JoinFixture f;
         f.fill(name, address, region);
         f.clickOn("SpeedButton7");
-        QCOMPARE(f.c().caption("Memo2"), JoinGreeting + "\n" + line);
+        COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting + "\n" + line);
         QCOMPARE(f.services.log, QStringList({"mail: " + GroupAddress, SentBox}));
         QCOMPARE(f.services.mails.size(), 1);
         const MailMessage &mail = f.services.mails[0];
@@ -255,7 +255,7 @@ private slots:
         f.clickOn("SpeedButton7");
         const QString first = QStringLiteral("Анна anna@example.com Ольховка");
         const QString second = QStringLiteral("Анна anna@example.com Крутояр");
-        QCOMPARE(f.c().caption("Memo2"), JoinGreeting + "\n" + first + "\n" + second);
+        COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting + "\n" + first + "\n" + second);
         QCOMPARE(f.services.mails.size(), 2);
         QCOMPARE(f.services.mails[0].body, JoinGreeting + "\r\n" + first);
         QCOMPARE(f.services.mails[1].body, JoinGreeting + "\r\n" + first + "\r\n" + second);
@@ -373,7 +373,7 @@ private slots:
             QCOMPARE(f.services.log, QStringList({"mail: " + GroupAddress, SentBox}));
             QCOMPARE(f.services.mails[0].body, text + "\r\n" + line);
             QCOMPARE(f.services.mails[0].attachmentPath, attachment.value_or(QString()));
-            QCOMPARE(f.c().caption("Memo2"), text + "\n" + line);
+            COMPARE_CAPTION(f.c(), "Memo2", text + "\n" + line);
         } else {
             QCOMPARE(f.services.log, QStringList(TooLongBox));
             QVERIFY(f.services.mails.isEmpty());
@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(f.services.log,
                  QStringList({"clipboard: " + GroupAddress, openBox(address), "open maximized: " + site}) + ending);
         QCOMPARE(f.services.clipboard, GroupAddress);
-        QCOMPARE(f.c().caption("Memo2"), JoinGreeting);
+        COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
         QVERIFY(f.services.mails.isEmpty());
     }
 

@@ -221,11 +221,11 @@ private slots:
         pressKeys(keys);
         QCOMPARE(f.state().HoverTopic, hover);
         QCOMPARE(f.state().CurrentTopic, current);
-        QCOMPARE(f.c().caption("Label13"), heading);
+        COMPARE_CAPTION(f.c(), "Label13", heading);
         QCOMPARE(contentView(f), view);
-        QVERIFY(f.c().isShown("Image9"));
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, TopicNumber(hover)));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, TopicNumber(current)));
+        VERIFY_SHOWN(f.c(), "Image9");
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, TopicNumber(hover)));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, TopicNumber(current)));
         QVERIFY(f.form1->isVisible());
         QVERIFY(qobject_cast<TopicMenu *>(QApplication::focusWidget())->showsFocusFrame());
     }
@@ -238,13 +238,13 @@ private slots:
         activate(f.form1.get());
         bringUp(f, View::Text);
         bringUp(f, View::Contacts);
-        QVERIFY(!f.c().isShown("Image9"));
+        VERIFY_HIDDEN(f.c(), "Image9");
         stop(f, "ExitIcon")->setFocus(Qt::OtherFocusReason);
         pressKeys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}, Qt::ShiftModifier);  // back round to the menu
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Menu"));
-        QVERIFY(f.c().isShown("Image9"));
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, 3));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(3));
+        VERIFY_SHOWN(f.c(), "Image9");
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, 3));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(3));
         QCOMPARE(contentView(f), QStringLiteral("contacts"));
     }
 
@@ -500,7 +500,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         Form1Fixture f;
-        FormControls &controls = window == "Form3" ? f.form3.controls() : f.c();
+        const ControlsReader controls = window == "Form3" ? controlsOf(f.form3) : f.c();
         controls.buildAll();
         QWidget *widget = controls.names().contains(control) ? controls.widget(control)
                                                                : f.form1->findChild<QWidget *>(control);
@@ -516,7 +516,7 @@ private slots:
     {
         Form1Fixture f;
         activate(f.form1.get());
-        auto *group = f.form4.controls().get<RadioGroupControl>("RadioGroup1");
+        auto *group = controlsOf(f.form4).get<RadioGroupControl>("RadioGroup1");
         QImage shown;
         f.services.onModal = [&](QDialog &window) {
             activate(&window);
@@ -543,17 +543,17 @@ private slots:
     void chooserByKeys()
     {
         Form1Fixture f;
-        f.form4.controls().setCaption("Label0", QStringLiteral("/folder/"));
+        controlsOf(f.form4).setCaption("Label0", QStringLiteral("/folder/"));
         f.form4.show();
         activate(&f.form4);
-        auto *group = f.form4.controls().get<RadioGroupControl>("RadioGroup1");
+        auto *group = controlsOf(f.form4).get<RadioGroupControl>("RadioGroup1");
         QCOMPARE(QApplication::focusWidget(), group->item(0));
         pressKeys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
         QCOMPARE(group->itemIndex(), 2);
         pressKeys({Qt::Key_Down});  // with an item chosen, the arrows choose
         QCOMPARE(group->itemIndex(), 3);
         pressKeys({Qt::Key_Tab});
-        QCOMPARE(QApplication::focusWidget(), f.form4.controls().widget("SpeedButton1"));
+        QCOMPARE(QApplication::focusWidget(), controlsOf(f.form4).widget("SpeedButton1"));
         pressKeys({Qt::Key_Return});
         QCOMPARE(f.services.opened, QStringList{"/folder/text/" + QString::fromUtf8(DocumentFiles[3])});
         pressKeys({Qt::Key_Tab, Qt::Key_Space});  // the leave button
@@ -579,17 +579,17 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(QString, flag);
         Form1Fixture f;
-        f.form3.controls().setCaption("Label6", QString());
+        controlsOf(f.form3).setCaption("Label6", QString());
         f.form3.show();
         activate(&f.form3);
-        QCOMPARE(QApplication::focusWidget(), f.form3.controls().widget("Edit1"));
+        QCOMPARE(QApplication::focusWidget(), controlsOf(f.form3).widget("Edit1"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ivan@example.com"));
         pressKeys({Qt::Key_Tab});
-        QCOMPARE(QApplication::focusWidget(), f.form3.controls().widget("SpeedButton1"));
+        QCOMPARE(QApplication::focusWidget(), controlsOf(f.form3).widget("SpeedButton1"));
         pressKeys({key});
         QVERIFY(!f.form3.isVisible());
-        QCOMPARE(f.form3.controls().caption("Label6"), flag);
-        QCOMPARE(f.form3.controls().caption("Edit1"), QStringLiteral("ivan@example.com"));
+        COMPARE_CAPTION(controlsOf(f.form3), "Label6", flag);
+        COMPARE_CAPTION(controlsOf(f.form3), "Edit1", QStringLiteral("ivan@example.com"));
     }
 
     void historyWindowClosesByEscape()

@@ -84,14 +84,14 @@ private slots:
         const QString heading = f.c().caption("Label13");
         const QString bar = TopicTable::barName(topic);
         f.moveOver(bar, BarEnd);
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, topic));
-        QVERIFY(f.c().isShown("Image9"));
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, topic));
+        VERIFY_SHOWN(f.c(), "Image9");
         QCOMPARE(f.state().HoverTopic, TopicNumber(topic));
-        QCOMPARE(f.c().caption("Label13"), heading);
+        COMPARE_CAPTION(f.c(), "Label13", heading);
         QCOMPARE(f.state().CurrentTopic, current);
         // One pixel on, the pointer is over the hover bar.
         f.moveOver("Image9", BarEnd + QPoint(1, 0));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic));
         QCOMPARE(f.state().CurrentTopic, current);
     }
 
@@ -116,7 +116,7 @@ private slots:
         QTest::mouseMove(f.form1->windowHandle(), point);
         QTest::mouseClick(f.form1->windowHandle(), Qt::LeftButton, {}, point);
         QCOMPARE(f.state().CurrentTopic, TopicNumber(topic));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic));
     }
 
     // A caption brings the hover bar to its bar, shown or hidden as it was,
@@ -141,13 +141,13 @@ private slots:
         const TopicNumber current = bringUp(f, view);
         const QString caption = TopicTable::captionName(topic);
         f.moveOver(caption);
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, topic));
-        QCOMPARE(f.c().isShown("Image9"), hoverBarShown);
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, topic));
+        COMPARE_SHOWN(f.c(), "Image9", hoverBarShown);
         QCOMPARE(f.state().HoverTopic, TopicNumber(topic));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic));
         QCOMPARE(f.state().CurrentTopic, current);
         f.moveOver(caption, {2, 2});
-        QCOMPARE(f.c().isShown("Image9"), hoverBarShown);
+        COMPARE_SHOWN(f.c(), "Image9", hoverBarShown);
     }
 
     // A click on a caption or on the hover bar selects the topic and shows the
@@ -180,10 +180,10 @@ private slots:
             f.clickOn(TopicTable::captionName(topic));
         }
         QCOMPARE(f.state().CurrentTopic, TopicNumber(topic));
-        QVERIFY(f.c().isShown("Image10"));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, topic));
+        VERIFY_SHOWN(f.c(), "Image10");
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, topic));
         QCOMPARE(contentView(f), content);
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(topic));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic));
         QVERIFY(f.services.reports.isEmpty());
     }
 
@@ -198,16 +198,16 @@ private slots:
         QTest::keyClicks(f.c().get<QPlainTextEdit>("Memo1"), "typed over");
         QVERIFY(f.c().caption("Memo1") != sourceText(3));
         f.moveOver("Image10", BarEnd);
-        QCOMPARE(f.w("Image9")->y(), barTopOf(f, 3));
-        QVERIFY(f.c().isShown("Image9"));
+        COMPARE_TOP(f.c(), "Image9", barTopOf(f, 3));
+        VERIFY_SHOWN(f.c(), "Image9");
         QCOMPARE(f.state().HoverTopic, TopicNumber(7));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(7));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(7));
         f.clickOn("Image10", BarEnd);
         QCOMPARE(f.state().CurrentTopic, TopicNumber(3));
         QCOMPARE(f.state().HoverTopic, TopicNumber(7));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(7));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, 3));
-        QCOMPARE(f.c().caption("Memo1"), sourceText(3));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(7));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, 3));
+        COMPARE_CAPTION(f.c(), "Memo1", sourceText(3));
     }
 
     // Leaving the menu for a content surface or the background rests the
@@ -246,25 +246,26 @@ private slots:
         const TopicNumber pointed = current == 8 ? 9 : 8;
         if (crossBar) {
             f.moveOver(TopicTable::barName(pointed), BarEnd);
-            QVERIFY(f.c().isShown("Image9"));
+            VERIFY_SHOWN(f.c(), "Image9");
         }
         f.moveOver(TopicTable::captionName(pointed));
         f.moveOver("Image2");
         f.moveOver("Image8");
         if (f.c().isShown("Image6"))  // else still lit from opening the contacts
             f.moveOver("Image6");
-        QVERIFY(f.c().isShown("Image3") && f.c().isShown("Image23") && f.c().isShown("Image7"));
+        for (const char *lit : {"Image3", "Image23", "Image7"})
+            VERIFY_SHOWN(f.c(), lit);
         f.moveOver(surface, at);
         for (const auto &[rest, lit] : {std::pair{"Image2", "Image3"}, {"Image6", "Image7"}, {"Image8", "Image23"}}) {
-            QVERIFY2(f.c().isShown(rest), rest);
-            QVERIFY2(!f.c().isShown(lit), lit);
+            VERIFY_SHOWN(f.c(), rest);
+            VERIFY_HIDDEN(f.c(), lit);
         }
-        QCOMPARE(f.c().isShown("Image9"), hoverBarShown);
+        COMPARE_SHOWN(f.c(), "Image9", hoverBarShown);
         if (view == View::Contacts) {
-            QCOMPARE(f.c().caption("Label13"), ContactsHeading);
+            COMPARE_CAPTION(f.c(), "Label13", ContactsHeading);
         } else {
-            QCOMPARE(f.w("Image9")->y(), barTopOf(f, current));
-            QCOMPARE(f.c().caption("Label13"), TopicTable::title(current));
+            COMPARE_TOP(f.c(), "Image9", barTopOf(f, current));
+            COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(current));
         }
         QCOMPARE(f.state().HoverTopic, pointed);
         QCOMPARE(f.state().CurrentTopic, current);
@@ -284,25 +285,25 @@ private slots:
             const QByteArray at = "topic " + QByteArray::number(topic);
             const QString heading = f.c().caption("Label13");
             f.moveOver(TopicTable::barName(topic), BarEnd);
-            QVERIFY2(f.w("Image9")->y() == barTopOf(f, topic), at);
-            QVERIFY2(f.c().isShown("Image9"), at);
-            QVERIFY2(f.c().caption("Label13") == heading, at);
+            COMPARE_TOP(f.c(), "Image9", barTopOf(f, topic), at);
+            COMPARE_SHOWN(f.c(), "Image9", true, at);
+            COMPARE_CAPTION(f.c(), "Label13", heading, at);
 
             f.moveOver(TopicTable::captionName(topic));
-            QVERIFY2(f.c().caption("Label13") == TopicTable::title(topic), at);
+            COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(topic), at);
             QVERIFY2(f.state().HoverTopic == topic, at);
 
             f.clickOn(TopicTable::captionName(topic));
             QVERIFY2(f.state().CurrentTopic == topic, at);
-            QVERIFY2(f.c().isShown("Image10"), at);
-            QVERIFY2(f.w("Image10")->y() == barTopOf(f, topic), at);
-            QVERIFY2(f.w("Image9")->y() == barTopOf(f, topic), at);
+            COMPARE_SHOWN(f.c(), "Image10", true, at);
+            COMPARE_TOP(f.c(), "Image10", barTopOf(f, topic), at);
+            COMPARE_TOP(f.c(), "Image9", barTopOf(f, topic), at);
             const QString content = contentView(f);
             switch (*TopicTable::kind(topic)) {
             case TopicKind::Picture: QVERIFY2(content == "picture", at + ": " + content.toUtf8()); break;
             case TopicKind::Text:
                 QVERIFY2(content == "text", at + ": " + content.toUtf8());
-                QVERIFY2(f.c().caption("Memo1") == sourceText(topic), at);
+                COMPARE_CAPTION(f.c(), "Memo1", sourceText(topic), at);
                 break;
             case TopicKind::JoinForm: QVERIFY2(content == "join form", at + ": " + content.toUtf8()); break;
             }

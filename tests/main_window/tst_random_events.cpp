@@ -144,7 +144,7 @@ private:
 
     static QString brokenInvariant(Form1Fixture &f, const QString &missingText)
     {
-        FormControls &c = f.c();
+        const ControlsReader c = f.c();
         for (const auto &pair : IconPairs) {
             if (c.isShown(pair[0]) == c.isShown(pair[1]))
                 return QStringLiteral("icon pair %1/%2 not exactly one shown").arg(pair[0], pair[1]);

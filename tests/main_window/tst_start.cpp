@@ -15,16 +15,16 @@ private slots:
         Form1Fixture f;
         QCOMPARE(f.state().HoverTopic, TopicNumber(1));
         QCOMPARE(f.state().CurrentTopic, TopicNumber(1));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(1));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(1));
         for (const char *bar : {"Image9", "Image10"}) {
             QCOMPARE(f.w(bar)->pos(), QPoint(12, 118));
-            QVERIFY(f.c().isShown(bar));
+            VERIFY_SHOWN(f.c(), bar);
         }
-        QVERIFY(f.c().isShown("Image4"));
+        VERIFY_SHOWN(f.c(), "Image4");
         for (const char *hidden : {"Image5", "Memo1", "Panel1", "Panel2", "Image3", "Image7", "Image23"})
-            QVERIFY2(!f.c().isShown(hidden), hidden);
+            VERIFY_HIDDEN(f.c(), hidden);
         for (const char *field : {"Edit1", "Edit2", "Edit3"})
-            QVERIFY(f.c().caption(field).isEmpty());
+            COMPARE_CAPTION(f.c(), field, QString());
         QCOMPARE(f.form1->size(), QSize(882, 451));
         QVERIFY(f.form1->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(f.form1->minimumSize(), f.form1->maximumSize());

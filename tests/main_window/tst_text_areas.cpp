@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(f.text()->textCursor().position(), position);
         QVERIFY(!f.text()->textCursor().hasSelection());
         typeText(f.text(), "Ж");
-        QCOMPARE(f.c().caption(area), QString(SomeText).insert(position, u'Ж'));
+        COMPARE_CAPTION(f.c(), area, QString(SomeText).insert(position, u'Ж'));
         // The press is still the window move's.
         QCOMPARE(f.services.moves, QList{Qt::LeftButton});
     }
@@ -126,7 +126,7 @@ private slots:
         QTest::mouseMove(f.form1->windowHandle(), f.windowPoint(area, f.pointOf(40)));
         f.release(area, f.pointOf(40));
         QVERIFY(!f.text()->textCursor().hasSelection());
-        QCOMPARE(f.c().caption(area), SomeText);
+        COMPARE_CAPTION(f.c(), area, SomeText);
         QCOMPARE(f.services.moves, QList{Qt::LeftButton});
     }
 
@@ -167,7 +167,7 @@ private slots:
         f.text()->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), f.text());
         QTest::keyClick(f.text(), Qt::Key_Tab, modifiers);
-        QCOMPARE(f.c().caption(area), SomeText);
+        COMPARE_CAPTION(f.c(), area, SomeText);
         if (reaches == "other")
             QVERIFY(QApplication::focusWidget() != f.text());
         else if (!reaches.isEmpty())
@@ -220,7 +220,7 @@ private slots:
         f.text()->setFocus(Qt::OtherFocusReason);
         pressKeys(f.text(), keys);
         QCOMPARE(f.text()->font().pixelSize(), layoutSize + layoutSize * quarters / 4);
-        QCOMPARE(f.c().caption(area), typedText + SomeText);
+        COMPARE_CAPTION(f.c(), area, typedText + SomeText);
         // The text stays in its place and wraps there.
         QCOMPARE(f.text()->geometry(), place);
         QCOMPARE(f.text()->lineWrapMode(), QPlainTextEdit::WidgetWidth);

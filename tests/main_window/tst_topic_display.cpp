@@ -70,12 +70,12 @@ private slots:
         QCOMPARE(contentView(f), content);
         QCOMPARE(stateView(f), content);
         QCOMPARE(f.state().CurrentTopic, TopicNumber(topic));
-        QVERIFY(f.c().isShown("Image10"));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, topic));
+        VERIFY_SHOWN(f.c(), "Image10");
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, topic));
         if (content == "text")
             QCOMPARE(memoLines(f), Topic4Lines);
         if (content == "join form") {
-            QCOMPARE(f.c().caption("Memo2"), Greeting);
+            COMPARE_CAPTION(f.c(), "Memo2", Greeting);
             QVERIFY(f.state().AttachPath.isEmpty());
         }
         QVERIFY(f.services.reports.isEmpty());
@@ -119,12 +119,12 @@ private slots:
         QVERIFY(f.form1->ShowTopic(keepCurrent));
         const TopicNumber shown = keepCurrent ? current : pointed;
         QCOMPARE(f.state().CurrentTopic, shown);
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, shown));
-        QVERIFY(!f.c().isShown("Panel1"));
-        QCOMPARE(f.c().caption("Label13"), heading);
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, shown));
+        VERIFY_HIDDEN(f.c(), "Panel1");
+        COMPARE_CAPTION(f.c(), "Label13", heading);
         QCOMPARE(f.w("Image9")->pos(), hoverBar);
-        QCOMPARE(f.c().isShown("Image9"), hoverBarShown);
-        QCOMPARE(f.c().isShown("Image10"), selectionBarShown);
+        COMPARE_SHOWN(f.c(), "Image9", hoverBarShown);
+        COMPARE_SHOWN(f.c(), "Image10", selectionBarShown);
     }
 
     // Selecting the text on display again reads its file again: edits in the
@@ -191,11 +191,11 @@ private slots:
         if (viaOtherTopic)
             f.clickOn("Label2");
         f.clickOn("Label12");
-        QCOMPARE(f.c().caption("Memo2"), Greeting);
+        COMPARE_CAPTION(f.c(), "Memo2", Greeting);
         QCOMPARE(message->document()->blockCount(), 1);
         QVERIFY(f.state().AttachPath.isEmpty());
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(f.c().caption(QStringLiteral("Edit%1").arg(i + 1)), typed[i]);
+            COMPARE_CAPTION(f.c(), QStringLiteral("Edit%1").arg(i + 1), typed[i]);
     }
 
     // A text that cannot be read stops the switch there: the topic and the
@@ -226,20 +226,20 @@ private slots:
         QCOMPARE(f.services.reports,
                  QStringList("Cannot open file \"" + folder.topicPath(6) + "\". " + QString::fromLocal8Bit(std::strerror(ENOENT))));
         QCOMPARE(f.state().CurrentTopic, TopicNumber(6));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, 6));
-        QCOMPARE(f.c().isShown("Image10"), selectionBarShown);
-        QVERIFY(f.c().isShown("Memo1"));
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, 6));
+        COMPARE_SHOWN(f.c(), "Image10", selectionBarShown);
+        VERIFY_SHOWN(f.c(), "Memo1");
         QVERIFY(memoLines(f).isEmpty());
-        QVERIFY(!f.c().isShown("Image4"));
-        QVERIFY(!f.c().isShown("Image5"));
-        QCOMPARE(f.c().isShown("Panel1"), contactsShown);
-        QCOMPARE(f.c().isShown("Panel2"), joinFormShown);
+        VERIFY_HIDDEN(f.c(), "Image4");
+        VERIFY_HIDDEN(f.c(), "Image5");
+        COMPARE_SHOWN(f.c(), "Panel1", contactsShown);
+        COMPARE_SHOWN(f.c(), "Panel2", joinFormShown);
 
         f.clickOn("Label7");
         QCOMPARE(contentView(f), QStringLiteral("text"));
         QCOMPARE(memoLines(f), QStringList(ProgramFolder::lineNaming(7)));
-        QVERIFY(f.c().isShown("Image10"));
-        QCOMPARE(f.w("Image10")->y(), barTopOf(f, 7));
+        VERIFY_SHOWN(f.c(), "Image10");
+        COMPARE_TOP(f.c(), "Image10", barTopOf(f, 7));
         QCOMPARE(f.services.reports.size(), 1);
     }
 
@@ -261,15 +261,15 @@ private slots:
         QCOMPARE(contentView(f), QStringLiteral("Memo1 Panel1"));
         QCOMPARE(f.state().CurrentTopic, TopicNumber(8));
         f.moveOver("Image1", QPoint(2, 448));
-        QCOMPARE(f.c().caption("Label13"), QString::fromUtf8(ContactsTitle));
-        QVERIFY(!f.c().isShown("Image9"));
-        QVERIFY(f.c().isShown("Panel1"));
+        COMPARE_CAPTION(f.c(), "Label13", QString::fromUtf8(ContactsTitle));
+        VERIFY_HIDDEN(f.c(), "Image9");
+        VERIFY_SHOWN(f.c(), "Panel1");
 
         f.clickOn("Label7");
         QCOMPARE(contentView(f), QStringLiteral("text"));
         QCOMPARE(stateView(f), QStringLiteral("text"));
         f.moveOver("Image1", QPoint(2, 448));
-        QCOMPARE(f.c().caption("Label13"), TopicTable::title(7));
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(7));
     }
 };
 

@@ -104,7 +104,7 @@ private slots:
                 QVERIFY2(gap == 2, at);
             }
             QVERIFY2(caption->pos() == bar->pos() + QPoint(6, 2), at);
-            QVERIFY2(f.c().caption(caption->objectName()) == TopicTable::menuCaption(topic), at);
+            COMPARE_CAPTION(f.c(), caption->objectName(), TopicTable::menuCaption(topic), at);
         }
         QCOMPARE(f.w(TopicTable::barName(TopicTable::Last))->y(), 415);
     }
@@ -124,7 +124,7 @@ private slots:
         QWidget *label = f.w("Label13");
         QVERIFY(rendersIn(label, 21));
         f.c().setCaption("Label13", heading);
-        QCOMPARE(f.c().caption("Label13"), heading);
+        COMPARE_CAPTION(f.c(), "Label13", heading);
         const int iconsLeft = std::min({f.w("Image2")->x(), f.w("Image6")->x(), f.w("Image7")->x()});
         QCOMPARE(iconsLeft, 834);
         QCOMPARE(label->x(), 188);

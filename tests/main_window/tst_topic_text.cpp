@@ -286,7 +286,7 @@ private slots:
 
         f.clickOn("Label5");
         QCOMPARE(f.state().CurrentTopic, TopicNumber(5));
-        QVERIFY(f.c().isShown("Memo1"));
+        VERIFY_SHOWN(f.c(), "Memo1");
         if (reason.isEmpty()) {
             QVERIFY(f.services.reports.isEmpty());
             QCOMPARE(memoLines(f), lines);
@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(f.services.reports,
                  QStringList(QStringLiteral("Cannot open file \"%1\". %2").arg(folder.topicPath(5), reason)));
         QCOMPARE(f.state().CurrentTopic, TopicNumber(5));
-        QVERIFY(f.c().isShown("Memo1"));
+        VERIFY_SHOWN(f.c(), "Memo1");
         QVERIFY(memoLines(f).isEmpty());
 
         f.clickOn("Label7");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
+class ControlsReader;
 class QWidget;
 
 // Brings a window of the program up as the program shows it, and fails the
@@ -13,3 +15,6 @@ void bringUp(QWidget &window);
 // viewport, must lie on top there, as a real pointer would find it; otherwise
 // the test fails, since it would be about another control.
 QPoint pointOnTop(QWidget &window, QWidget &control, QPoint at = {-1, -1});
+// The same for the window's control of that name; a failure names the
+// controls by their roles.
+QPoint pointOnTop(QWidget &window, const ControlsReader &controls, const QString &name, QPoint at = {-1, -1});
