@@ -122,7 +122,7 @@ void MemoControl::insertTyped(const QString &text)
 QMimeData *MemoControl::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    auto *data = new QMimeData;
-    data->setText(textAsTyped(*document(), cursor.selectionStart(), cursor.selectionEnd()));
-    return data;
+    auto *copy = new QMimeData;
+    copy->setText(textAsTyped(*document(), cursor.selectionStart(), cursor.selectionEnd()));
+    return copy;
 }
