@@ -173,6 +173,39 @@ void FormControls::ensureBuilt(qsizetype row) const
     }
 }
 
+// A screen reader announces a control by the name given, else by its label
+// (a field's hint is then its description), else by its hint, else by its
+// caption. A button is named by its caption; its hint describes it. A label
+// is heard as what it shows, even as that changes: Qt names it by its text,
+// and its hint describes it.
+void FormControls::nameForScreenReaders(qsizetype row) const
+{
+    const ControlSpec &spec = rows_[row].spec;
+    QWidget *control = rows_[row].control;
+    const QString &hint = spec.hint;
+    QString labelText;
+    if (!spec.label.isEmpty()) {
+        auto *label = checked<QLabel>(rowOf(spec.label));
+        label->setBuddy(control);
+        labelText = label->text();
+    } else if (spec.kind == ControlKind::FlatButton) {
+        labelText = spec.caption;
+    }
+    const QString description = (!spec.described.isEmpty() ? spec.described : hint).trimmed();
+    if (!labelText.isEmpty() || !spec.described.isEmpty())
+        control->setAccessibleDescription(description);
+    const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken
+                            : !labelText.isEmpty() ? labelText
+                            : !hint.isEmpty()      ? hint
+                                                   : spec.caption).trimmed();
+    if (spec.kind == ControlKind::Label && spec.spoken.isEmpty())
+        control->setAccessibleDescription(description);
+    else if (!spoken.isEmpty())
+        control->setAccessibleName(spoken);
+    if (spec.decorative)
+        FormAccessible::setDecorative(control);
+}
+
 void FormControls::build(qsizetype row) const
 {
     Row &r = rows_[row];
@@ -197,33 +230,7 @@ void FormControls::build(qsizetype row) const
     // text now, loading its font. A label is always sized to its caption.
     if (spec.kind == ControlKind::Label || (spec.kind != ControlKind::RadioGroup && !spec.caption.isEmpty()))
         applyCaption(control, spec.caption);
-    // A screen reader announces a control by the name given, else by its
-    // label (a field's hint is then its description), else by its hint, else
-    // by its caption.
-    // A button is named by its caption; its hint describes it. A label is
-    // heard as what it shows, even as that changes: Qt names it by its text,
-    // and its hint describes it.
-    QString labelText;
-    if (!spec.label.isEmpty()) {
-        auto *label = checked<QLabel>(rowOf(spec.label));
-        label->setBuddy(control);
-        labelText = label->text();
-    } else if (spec.kind == ControlKind::FlatButton) {
-        labelText = spec.caption;
-    }
-    const QString description = (!spec.described.isEmpty() ? spec.described : hint).trimmed();
-    if (!labelText.isEmpty() || !spec.described.isEmpty())
-        control->setAccessibleDescription(description);
-    const QString spoken = (!spec.spoken.isEmpty() ? spec.spoken
-                            : !labelText.isEmpty() ? labelText
-                            : !hint.isEmpty()      ? hint
-                                                   : spec.caption).trimmed();
-    if (spec.kind == ControlKind::Label && spec.spoken.isEmpty())
-        control->setAccessibleDescription(description);
-    else if (!spoken.isEmpty())
-        control->setAccessibleName(spoken);
-    if (spec.decorative)
-        FormAccessible::setDecorative(control);
+    nameForScreenReaders(row);
 
     // Stacking a control marks its place on the window as to be drawn again,
     // even while it is hidden: so it is stacked before it has a place, and a

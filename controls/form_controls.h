@@ -127,6 +127,7 @@ private:
     QRect placeAt(qsizetype row) const;
     void ensureBuilt(qsizetype row) const;
     void build(qsizetype row) const;
+    void nameForScreenReaders(qsizetype row) const;
     void stackInPlace(qsizetype row) const;
     void applyTabOrder() const;
 
