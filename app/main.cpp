@@ -7,6 +7,8 @@
 #include "file_names.h"
 #include "first_frame.h"
 #include "font_warm_up.h"
+#include "form1_layout.h"
+#include "form_controls.h"
 #include "livorada_application.h"
 #include "open_file_limit.h"
 #include "picture_places.h"
@@ -33,6 +35,8 @@ int main(int argc, char *argv[])
     fitOpenFileLimit();
     // Font work starts on another core at once; see FontWarmUp.
     FontWarmUp fonts;
+    // So do the main window's large pictures.
+    FormControls::preparePictures(form1Layout());
     // Window positions, the window list and the system move need X11; on a
     // Wayland desktop the program runs through XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

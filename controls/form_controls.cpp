@@ -142,6 +142,18 @@ FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout, B
 
 FormControls::~FormControls() = default;
 
+void FormControls::preparePictures(std::span<const ControlSpec> layout)
+{
+    const QList<bool> shown = shownAtOnce(layout);
+    QStringList pictures;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const ControlSpec &row = layout[size_t(i)];
+        if (shown[i] && row.kind == ControlKind::Picture)
+            pictures << row.picture;
+    }
+    PictureStore::prepare(pictures);
+}
+
 void FormControls::buildAll()
 {
     for (qsizetype i = 0; i < rows_.size(); ++i)

@@ -75,6 +75,10 @@ public:
     // Builds every control not built yet.
     void buildAll();
 
+    // Starts preparing the pictures that the window of that table shows at
+    // once (see PictureStore::prepare), before the window is made.
+    static void preparePictures(std::span<const ControlSpec> layout);
+
     // The control of that name. A name the table does not hold stops the
     // program, in every build, with a message naming the window and the name.
     Control control(const QString &name);

@@ -8,7 +8,9 @@
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
+#include <QStringList>
 
+#include <future>
 #include <utility>
 
 namespace {
@@ -66,6 +68,32 @@ QImage overBytes(const QString &resource)
     }
     const auto release = [](void *owned) { delete static_cast<QByteArray *>(owned); };
     return QImage(view.constBits(), view.width(), view.height(), view.bytesPerLine(), view.format(), release, bytes);
+}
+
+// The large pictures a window shows at once, decoded on another core while
+// the program starts (see prepare()): decoded, a picture is painted by
+// copying its rows, where one over the bitmap's bytes is converted pixel by
+// pixel at every paint. Kept only until the control showing it takes it.
+// Only the GUI thread asks for them.
+struct Prepared {
+    std::future<QHash<QString, QImage>> decoding;
+    QHash<QString, QImage> pictures;
+};
+
+Prepared &prepared()
+{
+    static Prepared pictures;
+    return pictures;
+}
+
+// The picture prepared for the first paint, or a null image; waits for the
+// preparation if it is under way.
+QImage preparedPicture(const QString &resource, bool take)
+{
+    Prepared &all = prepared();
+    if (all.decoding.valid())
+        all.pictures = all.decoding.get();
+    return take ? all.pictures.take(resource) : all.pictures.value(resource);
 }
 
 // The file shown on a screen of the given ratio, and whether it is the @2x
@@ -133,10 +161,31 @@ QPixmap pixmap(const QString &resource, qreal devicePixelRatio)
     return picture;
 }
 
+void prepare(const QStringList &resources)
+{
+    QStringList large;
+    for (const QString &resource : resources) {
+        if (!large.contains(resource) && QResource(resource).uncompressedSize() >= SmallPictureBytes)
+            large << resource;
+    }
+    if (large.isEmpty() || prepared().decoding.valid())
+        return;
+    prepared().decoding = std::async(std::launch::async, [large] {
+        QHash<QString, QImage> pictures;
+        for (const QString &resource : large)
+            pictures.insert(resource, decode(resource));
+        return pictures;
+    });
+}
+
 QImage image(const QString &resource, qreal devicePixelRatio)
 {
     bool doubleSize = false;
     const QString file = fileFor(resource, devicePixelRatio, &doubleSize);
+    // The prepared picture goes to the first control that shows it, or
+    // away on a screen that shows the @2x variant.
+    if (QImage picture = preparedPicture(resource, true); !picture.isNull() && !doubleSize)
+        return picture;
     if (QResource(file).uncompressedSize() < SmallPictureBytes)
         return pixmap(resource, devicePixelRatio).toImage();
     QImage picture = overBytes(file);
@@ -154,6 +203,10 @@ QSize size(const QString &resource)
     static QHash<QString, QSize> known;
     if (const auto found = known.constFind(resource); found != known.constEnd())
         return *found;
+    if (const QImage picture = preparedPicture(resource, false); !picture.isNull()) {
+        known.insert(resource, picture.size());
+        return picture.size();
+    }
     const QByteArray bytes = bytesOf(resource);
     QSize header = BitmapFile::size(bitsOf(bytes), bytes.size());
     if (!header.isValid())
