@@ -8,10 +8,11 @@
 
 // The program's pictures, from its resources. A large one is painted from its
 // bytes (the resource's own where stored raw, else unpacked for the image),
-// or decoded ahead where prepare() was asked for it; any other is decoded once, when a control first shows it, and shared by
-// every control that shows it. A picture NAME.bmp may have a twice-as-large
-// variant NAME@2x.bmp (see double_size_pictures.h), drawn for screens of a
-// device pixel ratio of 2 or more; it is read only when shown there.
+// or decoded ahead where prepare() was asked for it; any other is decoded
+// once, when a control first shows it, and shared by every control that
+// shows it. A picture NAME.bmp may have a twice-as-large variant NAME@2x.bmp
+// (see double_size_pictures.h), drawn for screens of a device pixel ratio of
+// 2 or more; it is read only when shown there.
 namespace PictureStore {
 
 // The picture for a screen of the given device pixel ratio, decoded now
