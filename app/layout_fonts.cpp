@@ -1,12 +1,13 @@
 #include "layout_fonts.h"
 
-#include "brought_fonts.h"
 #include "control_spec.h"
+#include "program_file.h"
+#include "resource_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QResource>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 #include <cstring>
@@ -43,7 +44,11 @@ bool layoutFamilyMissing()
 
 void useBroughtLayoutFonts()
 {
-    QResource::registerResource(broughtFontsResource());
+    // Beside the program file, whatever its folder's name.
+    const QString program = programFilePath();
+    const QString folder = program.isEmpty() ? QCoreApplication::applicationDirPath() + u'/'
+                                             : program.left(program.lastIndexOf(u'/') + 1);
+    registerResourceFile(folder + QLatin1String(BroughtFontsFile));
     for (const char *name : BroughtFiles) {
         QFile file(QString::fromLatin1(name));
         if (file.open(QIODevice::ReadOnly))

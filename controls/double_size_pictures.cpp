@@ -1,13 +1,9 @@
 #include "double_size_pictures.h"
 
-#include "file_names.h"
+#include "resource_file.h"
 
 #include <QCoreApplication>
 #include <QResource>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,27 +20,6 @@ QString fileToOpen()
         : chosenFile();
 }
 
-// Mapped for the rest of the run, as a compiled-in resource is: the pictures
-// are read from the mapping, and only the pages of those shown. Opened by its
-// kept name, so a folder of any name or depth serves.
-bool registerFile(const QString &file)
-{
-    const int descriptor = openFileName(file, O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat facts {};
-    void *bytes = MAP_FAILED;
-    if (fstat(descriptor, &facts) == 0 && facts.st_size > 0)
-        bytes = mmap(nullptr, size_t(facts.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
-    close(descriptor);
-    if (bytes == MAP_FAILED)
-        return false;
-    if (QResource::registerResource(static_cast<const uchar *>(bytes)))
-        return true;
-    munmap(bytes, size_t(facts.st_size));
-    return false;
-}
-
 }  // namespace
 
 namespace DoubleSizePictures {
@@ -57,7 +32,7 @@ void setFile(const QString &file)
 bool has(const QString &variant)
 {
     // Without the file, a screen at 200 % shows the 100 % pictures.
-    [[maybe_unused]] static const bool registered = registerFile(fileToOpen());
+    [[maybe_unused]] static const bool registered = registerResourceFile(fileToOpen());
     return QResource(variant).isValid();
 }
 

@@ -1,7 +1,8 @@
 # Makes the portable archive: cmake -DPROGRAM_DIR=... -DREADME=... -DARCHIVE=...
 # [-DSTRIP=strip] -P make-portable.cmake. The archive holds one folder named like the archive
-# (livorada-VERSION-portable/) with the program folder's executable, text/ and
-# @2x pictures (pictures@2x.rcc) and the README; owner, group and times are
+# (livorada-VERSION-portable/) with the program folder's executable, text/,
+# @2x pictures (pictures@2x.rcc), brought fonts (layout-fonts.rcc) and the
+# README; owner, group and times are
 # fixed and the names sorted, so the same build makes the same archive.
 foreach(variable PROGRAM_DIR README ARCHIVE)
     if(NOT DEFINED ${variable})
@@ -17,7 +18,8 @@ set(folder ${stage}/${folder_name})
 
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${folder})
-file(COPY ${PROGRAM_DIR}/Livorada ${PROGRAM_DIR}/pictures@2x.rcc ${PROGRAM_DIR}/text DESTINATION ${folder})
+file(COPY ${PROGRAM_DIR}/Livorada ${PROGRAM_DIR}/pictures@2x.rcc ${PROGRAM_DIR}/layout-fonts.rcc ${PROGRAM_DIR}/text
+     DESTINATION ${folder})
 file(COPY_FILE ${README} ${folder}/README.txt)
 # The reader gets the executable without its debugging symbols, as in the package.
 if(STRIP)

@@ -51,12 +51,15 @@ private slots:
         QVERIFY(QFileInfo(root.filePath("lib/livorada/text/about us.txt")).isFile());
         QCOMPARE(QDir(root.filePath("lib/livorada/text")).entryList(QDir::Files),
                  QDir(QStringLiteral(LIVORADA_SOURCE_TEXT)).entryList(QDir::Files));
-        // The @2x pictures beside the program, as the build made them.
-        QFile doubleSize(root.filePath("lib/livorada/pictures@2x.rcc"));
-        QFile built(QStringLiteral(LIVORADA_DOUBLE_SIZE_PICTURES));
-        QVERIFY(doubleSize.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
-        QVERIFY(built.size() > 0);
-        QCOMPARE(doubleSize.readAll(), built.readAll());
+        // The @2x pictures and the brought fonts beside the program, as the
+        // build made them.
+        for (const char *built : {LIVORADA_DOUBLE_SIZE_PICTURES, LIVORADA_BROUGHT_FONTS}) {
+            QFile made(QString::fromUtf8(built));
+            QFile installed(root.filePath("lib/livorada/" + QFileInfo(made).fileName()));
+            QVERIFY2(installed.open(QIODevice::ReadOnly) && made.open(QIODevice::ReadOnly), built);
+            QVERIFY2(made.size() > 0, built);
+            QVERIFY2(installed.readAll() == made.readAll(), built);
+        }
 
         const QFileInfo link(root.filePath("bin/livorada"));
         QVERIFY(link.isSymLink());

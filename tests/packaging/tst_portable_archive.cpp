@@ -98,13 +98,16 @@ private slots:
         QVERIFY(program.isFile() && program.isExecutable());
         QCOMPARE(QDir(folder + QStringLiteral("/text")).entryList(QDir::Files),
                  QDir(QStringLiteral(LIVORADA_PROGRAM_DIR "/text")).entryList(QDir::Files));
-        // and the @2x pictures, read from the folder on a screen at 200 %
-        QFile doubleSize(folder + QStringLiteral("/pictures@2x.rcc"));
-        QVERIFY(doubleSize.open(QIODevice::ReadOnly));
-        QFile built(QStringLiteral(LIVORADA_PROGRAM_DIR "/pictures@2x.rcc"));
-        QVERIFY(built.open(QIODevice::ReadOnly));
-        QVERIFY(doubleSize.size() > 0);
-        QCOMPARE(doubleSize.readAll(), built.readAll());
+        // and the @2x pictures, read from the folder on a screen at 200 %,
+        // and the fonts it brings, read on a machine without them
+        for (const char *name : {"pictures@2x.rcc", "layout-fonts.rcc"}) {
+            QFile carried(folder + u'/' + QLatin1String(name));
+            QVERIFY2(carried.open(QIODevice::ReadOnly), name);
+            QFile built(QStringLiteral(LIVORADA_PROGRAM_DIR "/") + QLatin1String(name));
+            QVERIFY2(built.open(QIODevice::ReadOnly), name);
+            QVERIFY2(carried.size() > 0, name);
+            QVERIFY2(carried.readAll() == built.readAll(), name);
+        }
         QFile readme(folder + QStringLiteral("/README.txt"));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         const QString said = QString::fromUtf8(readme.readAll());
