@@ -4,9 +4,8 @@
 // that shows the @2x variant that variant shows, never the prepared 1x
 // picture.
 // Registered twice: on a plain screen and with QT_SCALE_FACTOR=2.
-#include "bitmap_file.h"
-#include "double_size_pictures.h"
 #include "picture_store.h"
+#include "stored_pictures.h"
 
 #include <QApplication>
 #include <QResource>
@@ -18,20 +17,6 @@ const QString Background = QStringLiteral(":/assets/background.bmp");
 const QString Poster = QStringLiteral(":/assets/topic1_aims.bmp");
 const QString Bar = QStringLiteral(":/assets/bar_orange.bmp");
 
-// The bitmap as stored, unpacked; a @2x one from the program folder's file of them.
-QImage bitmap(const QString &resource)
-{
-    DoubleSizePictures::has(resource);
-    const QByteArray bytes = QResource(resource).uncompressedData();
-    return BitmapFile::decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
-}
-
-QImage pixels(QImage image)
-{
-    image = image.convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    return image;
-}
 
 qreal screenRatio()
 {

@@ -1,34 +1,16 @@
 // Pictures at the screen's device pixel ratio: at 1 the stated bitmap, pixel
 // for pixel; at 2 its @2x bitmap, drawn at twice the size, never the 1x one
 // scaled up. Registered twice: on a plain screen and with QT_SCALE_FACTOR=2.
-#include "bitmap_file.h"
-#include "double_size_pictures.h"
 #include "flat_button_control.h"
 #include "picture_control.h"
 #include "picture_store.h"
+#include "stored_pictures.h"
 
 #include <QApplication>
 #include <QResource>
 #include <QTest>
 
 namespace {
-
-// The bitmap as stored, unpacked where it is compressed; a @2x one from the
-// program folder's file of them.
-QImage bitmap(const QString &resource)
-{
-    DoubleSizePictures::has(resource);
-    const QByteArray bytes = QResource(resource).uncompressedData();
-    return BitmapFile::decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
-}
-
-// The device pixels alone, whatever ratio the image is marked with.
-QImage pixels(QImage image)
-{
-    image = image.convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    return image;
-}
 
 // What the screen shows of a widget, in device pixels.
 QImage onScreen(QWidget &widget)
