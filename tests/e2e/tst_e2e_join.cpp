@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(mail.names(), QStringList({"subject", "body", "attach"}));
         QCOMPARE(mail.value("subject"), JoinSubject);
         QCOMPARE(mail.value("body"), expectedBody(message, name, ValidAddress, region));
-        QCOMPARE(mail.value("attach"), attachment);
+        QVERIFY2(mail.value("attach").startsWith("file:///"), qPrintable(mail.value("attach")));
+        QCOMPARE(mail.attachedFile(), attachment);
 
         const std::optional<QString> box = waitForBox(QStringLiteral("Livorada"), *program);
         QVERIFY(box);

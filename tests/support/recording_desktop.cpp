@@ -58,7 +58,7 @@ QByteArray desktopEntryQuoted(const QString &program)
 
 }  // namespace
 
-RecordingDesktop::RecordingDesktop(int handlers, int lingering)
+RecordingDesktop::RecordingDesktop(int handlers, int lingering, Composer composer)
 {
     QDir root(dir_.path());
     for (const char *sub : {"config", "data/applications", "system", "records/browser",
@@ -81,7 +81,8 @@ RecordingDesktop::RecordingDesktop(int handlers, int lingering)
                      {"application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
                      lingering & WordProcessor);
     if (handlers & MailComposer)
-        writeHandler(MailComposer, "livorada-test-mail", "%u", {"x-scheme-handler/mailto"},
+        writeHandler(MailComposer, composer == Composer::Thunderbird ? "thunderbird" : "livorada-test-mail", "%u",
+                     {"x-scheme-handler/mailto"},
                      lingering & MailComposer);
 }
 

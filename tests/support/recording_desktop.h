@@ -12,9 +12,14 @@ class RecordingDesktop {
 public:
     enum Handler { Browser = 1, WordProcessor = 2, MailComposer = 4, All = 7 };
 
+    // How the mail composer is installed: under a name of its own, or as
+    // Thunderbird (its program named thunderbird), which xdg-email starts
+    // itself with a -compose line of its own making in place of the address.
+    enum class Composer { Plain, Thunderbird };
+
     // The handlers in lingering go on running after they have recorded, until
     // this desktop is gone (a minute at most), like a real program would.
-    explicit RecordingDesktop(int handlers = All, int lingering = 0);
+    explicit RecordingDesktop(int handlers = All, int lingering = 0, Composer composer = Composer::Plain);
 
     // The variables a process needs to see this desktop.
     QProcessEnvironment environment() const;
