@@ -1,15 +1,15 @@
 #include "font_warm_up.h"
 
+#include "font_configuration.h"
 #include "layout_fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <fontconfig/fontconfig.h>
 
 FontWarmUp::FontWarmUp()
     : configuration_(std::async(std::launch::async, [] {
-          FcInit();
+          readFontConfiguration();
           return ::layoutFamilyMissing();
       }))
 {

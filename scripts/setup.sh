@@ -17,6 +17,10 @@ test_packages=(
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 fonts-dejavu-core
     dpkg-dev file lintian appstream
     dbus-x11 xfwm4 weston xwayland mutter
+    # Liberation 1.07 on Debian 12, beside fonts-liberation2, as a desktop
+    # with LibreOffice has it (a test draws with both installed); on Debian
+    # 13 and later the same fonts as fonts-liberation2.
+    fonts-liberation
 )
 bench_packages=(
     "${test_packages[@]}"

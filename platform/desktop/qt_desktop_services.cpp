@@ -5,6 +5,7 @@
 #include "mail/attachment_check.h"
 #include "mail/mail_handover.h"
 #include "message_box.h"
+#include "other_program_window.h"
 #include "shell_open.h"
 #include "start_turn.h"
 #include "window_mover.h"
@@ -125,5 +126,16 @@ bool QtDesktopServices::canReadAttachment(const MailMessage &message)
 
 bool QtDesktopServices::sendMail(const MailMessage &message)
 {
-    return handOverMail(mailtoMessageFor(message)) == 0;
+    // A mail program that was not running yet takes seconds to show its
+    // composer; the box that follows comes up only after that window (or at
+    // most composerPatience later), in front of it, so that the reader's
+    // Enter for the box does not go into a composer opening a moment later.
+    constexpr std::chrono::milliseconds composerPatience{6000};
+    const QList<uint32_t> before = otherProgramsWindows();
+    bool starting = false;
+    if (handOverMail(mailtoMessageFor(message), &starting) != 0)
+        return false;
+    if (starting)
+        waitForAnotherProgramsWindow(before, composerPatience);
+    return true;
 }

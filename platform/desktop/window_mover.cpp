@@ -87,11 +87,9 @@ private:
             return;
         }
         QWindow *handle = window_->windowHandle();
-        // Only the left button's move goes to the window manager: every one
-        // ends that on the left button's release, but some (mutter) end a
-        // move of another button only on the release of their own move
-        // button, which the program, having let go of the pointer, never sees.
-        if (handle && button_ == Qt::LeftButton && windowManagerMoves()) {
+        // The left button's move goes to the window manager, and another
+        // button's where it ends that too on the button's release.
+        if (handle && windowManagerMoves(button_)) {
             // Where the pointer is now, not where it was when this motion
             // left the server: the window manager goes on from there.
             const auto place = [this](QPoint now) { window_->move(now - offset_); };

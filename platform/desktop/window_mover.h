@@ -11,6 +11,7 @@ class QWidget;
 // press and release in place (a tap, a quick click) leaves no move running.
 // The window keeps the offset the pointer had at the press (not where the
 // pointer is by the time the press is handled). Where a window manager takes
-// moves, it does a left-button one; otherwise, and for every other button, the
+// moves, it does a left-button one, and another button's where it would not
+// let the program move the window (see windowManagerMoves); otherwise the
 // window follows the pointer itself. Returns at once.
 void moveWithPointer(QWidget *window, Qt::MouseButton button, QPoint pressedAt);

@@ -21,7 +21,9 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 // Qt's connection to the X server; none when the program does not run on X11.
 inline xcb_connection_t *connection()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // A program without a GUI (a test of the hand-over) has a QCoreApplication only.
+    auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const auto *x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "x11_requests.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -41,9 +42,10 @@ bool isHeld(uint16_t pointerState, uint32_t button)
 
 // The window a running window manager names in _NET_SUPPORTING_WM_CHECK, on
 // the root window and on itself; a window manager that has gone leaves its
-// hints on the root window, but not that window.
-bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t check)
+// hints on the root window, but not that window. None when none runs.
+xcb_window_t windowManagerCheckWindow(xcb_connection_t *connection, xcb_window_t root)
 {
+    const xcb_atom_t check = x11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
     const auto windowNamedOn = [&](xcb_window_t window) -> xcb_window_t {
         const auto reply = x11::takeProperty(
             connection, xcb_get_property(connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1));
@@ -52,7 +54,34 @@ bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t root, xcb_atom
         return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
     };
     const xcb_window_t named = windowNamedOn(root);
-    return named != XCB_WINDOW_NONE && windowNamedOn(named) == named;
+    return named != XCB_WINDOW_NONE && windowNamedOn(named) == named ? named : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+bool supportsMoves(xcb_connection_t *connection, xcb_window_t root)
+{
+    const auto supported = x11::takeProperty(
+        connection, xcb_get_property(connection, 0, root, x11::internAtom(connection, "_NET_SUPPORTED"),
+                                     XCB_ATOM_ATOM, 0, supportedLongs));
+    if (!supported || supported->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
+    const auto *end = atoms + xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(atoms, end, x11::internAtom(connection, "_NET_WM_MOVERESIZE")) != end;
+}
+
+// Weston's window manager for XWayland names itself "Weston WM". It places
+// the windows itself and takes no position from a client's configure request
+// once a window is mapped; a move it is handed ends when no button is held.
+bool movesWindowsOnlyItself(xcb_connection_t *connection, xcb_window_t checkWindow)
+{
+    const auto name = x11::takeProperty(
+        connection, xcb_get_property(connection, 0, checkWindow, x11::internAtom(connection, "_NET_WM_NAME"),
+                                     x11::internAtom(connection, "UTF8_STRING"), 0, 64));
+    if (!name || name->format != 8)
+        return false;
+    const QByteArray text(static_cast<const char *>(xcb_get_property_value(name.get())),
+                          xcb_get_property_value_length(name.get()));
+    return text.startsWith("Weston");
 }
 
 void sendMoveResize(xcb_connection_t *connection, QWindow *window, uint32_t x, uint32_t y, uint32_t direction,
@@ -91,22 +120,16 @@ QPoint fromServerPixels(QPoint point)
 
 }  // namespace
 
-bool windowManagerMoves()
+bool windowManagerMoves(Qt::MouseButton button)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection)
         return false;
     const xcb_window_t root = x11::rootWindow(connection);
-    if (!windowManagerRuns(connection, root, x11::internAtom(connection, "_NET_SUPPORTING_WM_CHECK")))
+    const xcb_window_t checkWindow = windowManagerCheckWindow(connection, root);
+    if (checkWindow == XCB_WINDOW_NONE || !supportsMoves(connection, root))
         return false;
-    const auto supported = x11::takeProperty(
-        connection, xcb_get_property(connection, 0, root, x11::internAtom(connection, "_NET_SUPPORTED"),
-                                     XCB_ATOM_ATOM, 0, supportedLongs));
-    if (!supported || supported->format != 32)
-        return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
-    const auto *end = atoms + xcb_get_property_value_length(supported.get()) / 4;
-    return std::find(atoms, end, x11::internAtom(connection, "_NET_WM_MOVERESIZE")) != end;
+    return button == Qt::LeftButton || movesWindowsOnlyItself(connection, checkWindow);
 }
 
 HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button,

@@ -10,10 +10,16 @@ class QWindow;
 // Window moves done by the window manager, through the _NET_WM_MOVERESIZE
 // message of the freedesktop window manager hints.
 
-// Whether a window manager runs that takes such moves: it announces itself on
-// the root window and lists _NET_WM_MOVERESIZE in _NET_SUPPORTED. False when
-// the program does not run on X11.
-bool windowManagerMoves();
+// Whether a window manager runs that takes such moves with this button held:
+// it announces itself on the root window and lists _NET_WM_MOVERESIZE in
+// _NET_SUPPORTED. Every one takes the left button's. Another button's goes
+// only to one that moves a window solely itself (weston's XWayland window
+// manager: it ignores a client's own move and ends its move on the release of
+// whichever button holds it); the others (mutter) may end a move of another
+// button only on the release of their own move button, which the program,
+// having let go of the pointer, never sees. False when the program does not
+// run on X11.
+bool windowManagerMoves(Qt::MouseButton button);
 
 enum class HandOver {
     Done,          // the window manager moves the window until the button goes up

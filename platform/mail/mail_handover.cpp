@@ -8,8 +8,10 @@
 
 using namespace std::chrono_literals;
 
-int handOverMail(const MailtoMessage &message)
+int handOverMail(const MailtoMessage &message, bool *starting)
 {
+    if (starting)
+        *starting = false;
     // The user's input is dropped while a hand-over waits, so only a timer or
     // the like could ask for a second one meanwhile: that one is refused.
     static bool waiting = false;
@@ -31,5 +33,5 @@ int handOverMail(const MailtoMessage &message)
     // line breaks are lost.
     // A mail program that is not running yet keeps xdg-email waiting while its
     // composer is open; after two seconds the message counts as handed over.
-    return launchMailProgram(xdgEmail, {mailtoUri(message)}, 2s);
+    return launchMailProgram(xdgEmail, {mailtoUri(message)}, 2s, starting);
 }

@@ -25,8 +25,10 @@ void letRunOn(QProcess *process)
 }  // namespace
 
 int launchMailProgram(const QString &program, const QStringList &arguments,
-                      std::chrono::milliseconds patience)
+                      std::chrono::milliseconds patience, bool *stillRunning)
 {
+    if (stillRunning)
+        *stillRunning = false;
     auto *process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
@@ -50,6 +52,8 @@ int launchMailProgram(const QString &program, const QStringList &arguments,
 
     if (process->state() != QProcess::NotRunning) {
         letRunOn(process);
+        if (stillRunning)
+            *stillRunning = true;
         return 0;
     }
     const int result = resultOf(*process);

@@ -1,5 +1,7 @@
 #include "mailto_uri.h"
 
+#include "file_names.h"
+
 #include <QByteArray>
 #include <algorithm>
 #include <unistd.h>
@@ -20,8 +22,16 @@ QString mailtoUri(const MailtoMessage &message)
                   + QStringLiteral("?subject=") + encoded(message.subject)
                   + QStringLiteral("&body=") + encoded(message.body);
     if (message.attachment)
-        uri += QStringLiteral("&attach=") + encoded(*message.attachment);
+        uri += QStringLiteral("&attach=") + encoded(attachmentUrl(*message.attachment));
     return uri;
+}
+
+QString attachmentUrl(const QString &path)
+{
+    if (!path.startsWith(u'/'))
+        return path;
+    // The name's own bytes, so that one not in UTF-8 reaches the file too.
+    return QStringLiteral("file://") + QString::fromLatin1(fileNameBytes(path).toPercentEncoding("/"));
 }
 
 bool canHandOver(const MailtoMessage &message)

@@ -1,8 +1,9 @@
 // The layout's Times New Roman is Liberation Serif, whether the machine has it
 // installed or not: where fontconfig finds nothing of those metrics (a set-up
 // with DejaVu only) the program brings its own copy; where it does, nothing
-// is added. Run once with the system's fonts and once with DejaVu only
-// (FONTCONFIG_FILE); LIVORADA_FONTS_BROUGHT says which the run expects.
+// is added. Run with the system's fonts, with both versions of Liberation
+// (LIVORADA_FONTS_BOTH) and with DejaVu only (FONTCONFIG_FILE);
+// LIVORADA_FONTS_BROUGHT says which the run expects.
 #include "control_spec.h"
 #include "font_warm_up.h"
 #include "livorada_application.h"
@@ -13,6 +14,9 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QTest>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +27,26 @@ QRawFont liberation(int pixelSize, bool bold)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QRawFont(file.readAll(), pixelSize, QFont::PreferNoHinting);
+}
+
+// The versions of the Liberation Serif faces a font configuration lists.
+QList<int> serifVersions(FcConfig *config)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>("Liberation Serif"));
+    FcObjectSet *objects = FcObjectSetBuild(FC_FONTVERSION, nullptr);
+    FcFontSet *faces = FcFontList(config, pattern, objects);
+    QList<int> versions;
+    for (int i = 0; faces && i < faces->nfont; ++i) {
+        int version = 0;
+        if (FcPatternGetInteger(faces->fonts[i], FC_FONTVERSION, 0, &version) == FcResultMatch)
+            versions << version;
+    }
+    if (faces)
+        FcFontSetDestroy(faces);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return versions;
 }
 
 QFont layoutFont(int pixelSize, bool bold)
@@ -44,6 +68,26 @@ private slots:
     {
         const bool brought = qEnvironmentVariableIntValue("LIVORADA_FONTS_BROUGHT") == 1;
         QCOMPARE(!QFont::substitutes(QString::fromLatin1(LayoutFontFamily)).isEmpty(), brought);
+    }
+
+    // Of two versions of Liberation installed, the program lists the newer
+    // alone, so that Qt cannot draw with the older (Debian 12's 1.07).
+    void olderLiberationLeftOut()
+    {
+        if (qEnvironmentVariableIntValue("LIVORADA_FONTS_BOTH") != 1)
+            QSKIP("a run with one version of Liberation");
+        FcConfig *machine = FcInitLoadConfigAndFonts();  // read afresh, as fontconfig has it
+        QVERIFY(machine);
+        const QList<int> installed = serifVersions(machine);
+        FcConfigDestroy(machine);
+        QVERIFY(!installed.isEmpty());
+        const int newest = *std::max_element(installed.cbegin(), installed.cend());
+        QVERIFY2(newest >= 2 << 16, "no Liberation 2");
+        const QList<int> listed = serifVersions(FcConfigGetCurrent());
+        QCOMPARE(listed.size(), installed.count(newest));
+        QCOMPARE(listed.count(newest), listed.size());
+        if (installed.count(newest) == installed.size())
+            QSKIP("only Liberation 2 installed (from Debian 13 on there is no other)");
     }
 
     void layoutInLiberationSerif_data()

@@ -1,8 +1,8 @@
 // Moving the borderless main window with the real pointer: a press on any of
-// its surfaces, with the left or the right button, takes the window along
-// until the release once the pointer moves; a press and release in place
-// leaves no move running; a press on a control does not move it; and no one
-// resizes it.
+// its surfaces, with the left, the middle or the right button, takes the
+// window along until the release once the pointer moves; a press and release
+// in place leaves no move running; a press on a control does not move it; and
+// no one resizes it.
 #include "main_window_look.h"
 #include "program_session.h"
 #include "program_test.h"
@@ -77,7 +77,8 @@ private:
     {
         for (const auto &[name, view, point] : places) {
             for (int button : buttons)
-                QTest::addRow("%s, %s", name, button == 1 ? "left" : "right") << view << point << button;
+                QTest::addRow("%s, %s", name, button == 1 ? "left" : button == 2 ? "middle" : "right")
+                    << view << point << button;
         }
     }
 
@@ -97,6 +98,7 @@ private slots:
                  {"message field", View::JoinForm, MessageField},
                  {"contacts surface", View::Contacts, ContactsSurface}},
                 {1, 3});
+        addRows({{"background", View::Picture, Background}, {"text area", View::Text, TextArea}}, {2});
     }
     void surfaceDrags()
     {
@@ -149,8 +151,9 @@ private slots:
     // Under a window manager a left-button move is handed over to it: the
     // window goes on following the pointer while the program itself is
     // stopped. Another button's move stays the program's, so that it ends on
-    // that button's release under every window manager (mutter ends a handed
-    // move only on the release of its own move button).
+    // that button's release (mutter ends a handed move only on the release of
+    // its own move button), except under weston, which moves a window only
+    // itself and ends a move on any button's release.
     void moveIsTheWindowManagers()
     {
         const int button = 1;

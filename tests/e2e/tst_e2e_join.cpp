@@ -4,16 +4,20 @@
 // the boxes on the screen.
 #include "artefacts.h"
 #include "group_data.h"
+#include "main_window_look.h"
 #include "mailto_decoder.h"
 #include "message_boxes.h"
 #include "panels.h"
 #include "program_session.h"
 #include "program_test.h"
 #include "recording_desktop.h"
+#include "windows.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,7 +113,8 @@ private slots:
         QCOMPARE(mail.names(), QStringList({"subject", "body", "attach"}));
         QCOMPARE(mail.value("subject"), JoinSubject);
         QCOMPARE(mail.value("body"), expectedBody(message, name, ValidAddress, region));
-        QCOMPARE(mail.value("attach"), attachment);
+        QVERIFY2(mail.value("attach").startsWith("file:///"), qPrintable(mail.value("attach")));
+        QCOMPARE(mail.attachedFile(), attachment);
 
         const std::optional<QString> box = waitForBox(QStringLiteral("Livorada"), *program);
         QVERIFY(box);
@@ -283,7 +288,82 @@ private slots:
         QCOMPARE(desktop->received(RecordingDesktop::MailComposer), QList<QStringList>());
     }
 
+    // The box after the hand-over stays where the reader sees it. A mail
+    // program that was not running yet opens its composer seconds later: the
+    // box comes up only after the composer's window, so that an Enter for the
+    // box cannot go into the composer. The reader writes in the composer; when
+    // they come back to the brochure, with a click on its window or from the
+    // taskbar, the box comes up in front again with the keyboard, and an
+    // Enter closes it.
+    void sentBoxComesBackWithTheBrochure_data()
+    {
+        QTest::addColumn<bool>("fromTaskbar");
+        QTest::newRow("click on the brochure") << false;
+        QTest::newRow("brochure chosen in the taskbar") << true;
+    }
+    void sentBoxComesBackWithTheBrochure()
+    {
+        QFETCH(bool, fromTaskbar);
+        if (!windows::withWindowManager())
+            QSKIP("without a window manager no window comes in front of another");
+        desktop = std::make_unique<RecordingDesktop>(RecordingDesktop::All, 0,
+                                                     RecordingDesktop::Composer::OpeningLate);
+        QVERIFY(startProgram(desktop->environment()));
+        QVERIFY(openForm());
+        fill(QStringLiteral("Иван"), ValidAddress, QStringLiteral("Крутояр"), QString());
+        program->click(onPanel(MailProgramButton));
+        QVERIFY(desktop->waitForLaunches(RecordingDesktop::MailComposer, 1));
+        const std::optional<QString> box = waitForBox(QStringLiteral("Livorada"), *program);
+        QVERIFY(box);
+        const QStringList composers = findWindows(ComposerTitle);
+        program->saveScreenshot(taggedName("10-box-after-the-composer"));
+        QVERIFY2(!composers.isEmpty(), "the box came up before the composer's window");
+        const QString composer = composers.constFirst();
+
+        // The reader writes in the composer, then comes back to the brochure
+        // where the composer leaves it to be seen.
+        QVERIFY(focusWindow(composer));
+        const QRect main = program->mainGeometry();
+        QVERIFY(!windows::outerGeometry(composer).contains(main.topLeft() + main_window::Background));
+        // A taskbar asks the window manager to activate the window.
+        if (fromTaskbar)
+            xdotool({"windowactivate", program->mainWindow()});
+        else
+            program->click(main_window::Background);
+        const bool inFront = waitUntil([&] {
+            return xdotool({"getwindowfocus"}) == *box && above(*box, composer) && above(*box, program->mainWindow());
+        }, 5000);
+        program->saveScreenshot(taggedName("11-back-to-the-brochure"));
+        QVERIFY2(inFront, qPrintable(QStringLiteral("focus on %1, the box %2, the composer %3, stacked %4")
+                                         .arg(xdotool({"getwindowfocus"}), *box, composer, stacking().join(u' '))));
+        program->key("Return");
+        QVERIFY(waitUntil([&] { return boxesTitled(QStringLiteral("Livorada"), *program).isEmpty(); }, 5000));
+        QVERIFY(mainWindowResponds(*program));
+    }
+
 private:
+    inline static const QString ComposerTitle = QString::fromLatin1(RecordingDesktop::ComposerTitle);
+
+    // The client windows as the window manager stacks them, bottom first.
+    static QStringList stacking()
+    {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"});
+        xprop.waitForFinished(5000);
+        QStringList windows;
+        static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+        for (const QRegularExpressionMatch &match : id.globalMatch(QString::fromLatin1(xprop.readAllStandardOutput())))
+            windows << QString::number(match.captured().toULongLong(nullptr, 16));
+        return windows;
+    }
+
+    // Whether the window manager stacks the one window above the other.
+    static bool above(const QString &upper, const QString &lower)
+    {
+        const QStringList order = stacking();
+        return order.contains(upper) && order.contains(lower) && order.indexOf(upper) > order.indexOf(lower);
+    }
+
     // Selects the last topic with the pointer; true once the form is up.
     bool openForm()
     {

@@ -120,7 +120,8 @@ void dragFrom(const ProgramSession &program, QPoint windowPoint, QPoint delta, i
 {
     const QPoint start = program.mainGeometry().topLeft() + windowPoint;
     const QPoint windowStart = program.mainGeometry().topLeft();
-    program.moveTo(windowPoint);
+    // Brought to the point as for a click, or nested the press may be lost.
+    movePointerForClick(start);
     program.press(button);
     constexpr int steps = 4;
     for (int i = 1; i <= steps; ++i)

@@ -1,5 +1,7 @@
 #include "mailto_decoder.h"
 
+#include "file_names.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -27,6 +29,15 @@ QString DecodedMailto::value(const QString &name) const
             return field.second;
     }
     return {};
+}
+
+QString DecodedMailto::attachedFile() const
+{
+    const QString attach = value(QStringLiteral("attach"));
+    const QString fileScheme = QStringLiteral("file://");
+    if (!attach.startsWith(fileScheme + u'/'))
+        return attach;
+    return fileNameFromBytes(QByteArray::fromPercentEncoding(attach.mid(fileScheme.size()).toLatin1()));
 }
 
 DecodedMailto decodeMailto(const QString &uri)

@@ -14,6 +14,10 @@ struct DecodedMailto {
 
     QStringList names() const;
     QString value(const QString &name) const;
+    // The file the attach field names: a file: URL from the root read back
+    // to the file's bytes (kept as the program keeps file names), any other
+    // value as it is.
+    QString attachedFile() const;
 };
 
 DecodedMailto decodeMailto(const QString &uri);

@@ -1,4 +1,5 @@
 #include "desktop/qt_desktop_services.h"
+#include "file_names.h"
 #include "mail/mail_handover.h"
 #include "mail/mailto_uri.h"
 #include "mailto_decoder.h"
@@ -35,6 +36,8 @@ private slots:
     void desktopServicesHandOverTheStoredPath();
     void desktopServicesRefuse_data();
     void desktopServicesRefuse();
+    void thunderbirdGetsTheWholeName_data();
+    void thunderbirdGetsTheWholeName();
 };
 
 void HandOverXdgEmailTest::init()
@@ -94,7 +97,7 @@ void HandOverXdgEmailTest::composerReceivesTheMessage()
     QCOMPARE(decoded.value("subject"), message.subject);
     QCOMPARE(decoded.value("body"), message.body);
     if (message.attachment)
-        QCOMPARE(decoded.value("attach"), *message.attachment);
+        QCOMPARE(decoded.attachedFile(), *message.attachment);
     QVERIFY(desktop.received(RecordingDesktop::Browser).isEmpty());
 }
 
@@ -190,6 +193,49 @@ void HandOverXdgEmailTest::desktopServicesRefuse()
     QCOMPARE(services.canSendMail(message), fits);
     QVERIFY(!services.sendMail(message));
     QVERIFY(desktop.received(RecordingDesktop::MailComposer).isEmpty());
+}
+
+// xdg-email starts Thunderbird itself, with the attachment decoded once inside
+// -compose "...,attachment='...'", where Thunderbird reads a list of files
+// split at each comma and ended by the quote: every name reaches it whole, as
+// one file: URL of the file's bytes.
+void HandOverXdgEmailTest::thunderbirdGetsTheWholeName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("comma and blank") << QStringLiteral("Заявка, копия.txt");
+    QTest::newRow("commas") << QStringLiteral("a,b,,c.txt");
+    QTest::newRow("quotes") << QStringLiteral("it's \"so\".txt");
+    QTest::newRow("percent, hash, ampersand") << QStringLiteral("100% #1 & 2=3 %2C.txt");
+    QTest::newRow("blanks") << QStringLiteral("  two  blanks .txt ");
+    QTest::newRow("backslash") << QStringLiteral("a\\x41\\c.txt");
+    QTest::newRow("Windows-1251 name") << fileNameFromBytes("\xc7\xe0\xff\xe2\xea\xe0, 1.txt");
+}
+
+void HandOverXdgEmailTest::thunderbirdGetsTheWholeName()
+{
+    QFETCH(QString, name);
+
+    const RecordingDesktop desktop(RecordingDesktop::All, 0, RecordingDesktop::Composer::Thunderbird);
+    desktop.applyToThisProcess();
+    const QString path = desktop.root() + QStringLiteral("/home/") + name;
+
+    QCOMPARE(handOverMail({QStringLiteral("info@example.org"), QStringLiteral("Тема"), QStringLiteral("Текст"), path}),
+             0);
+    QVERIFY(desktop.waitForLaunches(RecordingDesktop::MailComposer, 1));
+    const QList<QStringList> launches = desktop.received(RecordingDesktop::MailComposer);
+    QCOMPARE(launches.size(), 1);
+    const QStringList arguments = launches.constFirst();
+    QCOMPARE(arguments.size(), 2);
+    QCOMPARE(arguments.constFirst(), QStringLiteral("-compose"));
+    const QString line = arguments.constLast();
+    const QString opening = QStringLiteral("attachment='");
+    const qsizetype at = line.indexOf(opening);
+    QVERIFY2(at >= 0 && line.endsWith(u'\''), qPrintable(line));
+    const QString files = line.mid(at + opening.size()).chopped(1);
+    QVERIFY2(!files.contains(u',') && !files.contains(u'\''), qPrintable(files));
+    const QString fileScheme = QStringLiteral("file://");
+    QVERIFY2(files.startsWith(fileScheme + u'/'), qPrintable(files));
+    QCOMPARE(fileNameFromBytes(QByteArray::fromPercentEncoding(files.mid(fileScheme.size()).toLatin1())), path);
 }
 
 QTEST_GUILESS_MAIN(HandOverXdgEmailTest)

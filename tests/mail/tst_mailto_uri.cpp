@@ -1,3 +1,4 @@
+#include "file_names.h"
 #include "mail/mailto_uri.h"
 #include "mailto_decoder.h"
 #include "tricky_values.h"
@@ -33,6 +34,8 @@ private slots:
     void decodesBackToTheMessage();
     void attachmentRule_data();
     void attachmentRule();
+    void attachmentAsUrl_data();
+    void attachmentAsUrl();
 };
 
 void MailtoUriTest::encodesEveryField_data()
@@ -61,8 +64,8 @@ void MailtoUriTest::encodesEveryField_data()
         << "mailto:%D0%BF%D0%BE%D1%87%D1%82%D0%B0@%D0%BF%D1%80%D0%B8%D0%BC%D0%B5%D1%80.%D1%80%D1%84"
            "?subject=%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82"
            "&body=%D0%9B%D0%B8%D0%B2%D0%BE%D1%80%D0%B0%D0%B4%D0%B0"
-           "&attach=%2Fhome%2Fu%2F%D0%94%D0%BE%D0%BA%D1%83%D0%BC%D0%B5%D0%BD%D1%82%D1%8B%2F"
-           "%D0%BF%D0%BB%D0%B0%D0%BD.docx";
+           "&attach=file%3A%2F%2F%2Fhome%2Fu%2F%25D0%2594%25D0%25BE%25D0%25BA%25D1%2583%25D0%25BC%25D0%25B5"
+           "%25D0%25BD%25D1%2582%25D1%258B%2F%25D0%25BF%25D0%25BB%25D0%25B0%25D0%25BD.docx";
     QTest::newRow("Chinese and emoji") << "x@y.z" << "你好" << "😀" << OptionalPath()
                                        << "mailto:x@y.z?subject=%E4%BD%A0%E5%A5%BD&body=%F0%9F%98%80";
     QTest::newRow("unreserved kept") << "A-z.0_9~@x" << "A-z.0_9~" << "A-z.0_9~" << OptionalPath("A-z.0_9~")
@@ -88,6 +91,11 @@ void MailtoUriTest::decodesBackToTheMessage_data()
     QTest::addColumn<MailtoMessage>("message");
 
     addTrickyFieldRows(PlainMessage);
+    // Each value in a file's name as well.
+    for (const TrickyValue &tricky : trickyValues()) {
+        QTest::addRow("file named with %s", tricky.name)
+            << messageWith(PlainMessage, MessageField::Attachment, QStringLiteral("/tmp/") + tricky.value);
+    }
     MailtoMessage withoutAttachment = messageWith(PlainMessage, MessageField::Body, longMixedValue());
     withoutAttachment.attachment.reset();
     QTest::newRow("no attachment") << withoutAttachment;
@@ -114,7 +122,7 @@ void MailtoUriTest::decodesBackToTheMessage()
     QCOMPARE(decoded.value("subject"), message.subject);
     QCOMPARE(decoded.value("body"), message.body);
     if (message.attachment)
-        QCOMPARE(decoded.value("attach"), *message.attachment);
+        QCOMPARE(decoded.attachedFile(), *message.attachment);
 }
 
 void MailtoUriTest::attachmentRule_data()
@@ -145,6 +153,44 @@ void MailtoUriTest::attachmentRule()
     QFETCH(OptionalPath, attachment);
 
     QCOMPARE(attachmentFor(storedPath), attachment);
+}
+
+// A file is named by a file: URL in which nothing but unreserved characters
+// and '/' stands as it is: no comma, quote, blank or '%' of the name is left
+// for a mail program to split at or decode once more.
+void MailtoUriTest::attachmentAsUrl_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("plain") << "/home/u/file.docx" << "file:///home/u/file.docx";
+    QTest::newRow("comma and blank") << "/tmp/Заявка, копия.txt"
+                                     << "file:///tmp/%D0%97%D0%B0%D1%8F%D0%B2%D0%BA%D0%B0%2C%20"
+                                        "%D0%BA%D0%BE%D0%BF%D0%B8%D1%8F.txt";
+    QTest::newRow("quotes") << "/tmp/it's \"so\".txt" << "file:///tmp/it%27s%20%22so%22.txt";
+    QTest::newRow("percent, hash, ampersand") << "/tmp/100% #1 & 2=3?.txt"
+                                              << "file:///tmp/100%25%20%231%20%26%202%3D3%3F.txt";
+    QTest::newRow("blanks at the ends and a line break") << "/tmp/ a \r\n" << "file:///tmp/%20a%20%0D%0A";
+    QTest::newRow("backslash and colon") << "/tmp/C:\\new" << "file:///tmp/C%3A%5Cnew";
+    // A name that is not UTF-8 goes as its own bytes.
+    QTest::newRow("Windows-1251 name") << fileNameFromBytes("/tmp/\xc7\xe0\xff\xe2\xea\xe0.txt")
+                                       << "file:///tmp/%C7%E0%FF%E2%EA%E0.txt";
+    QTest::newRow("root") << "/" << "file:///";
+    // Not from the root: it names no file: URL, and goes as it is.
+    QTest::newRow("drive path") << "C:\\new\\file.docx" << "C:\\new\\file.docx";
+    QTest::newRow("relative") << "a, b.txt" << "a, b.txt";
+    QTest::newRow("blank before the root") << " /tmp/a.txt" << " /tmp/a.txt";
+}
+
+void MailtoUriTest::attachmentAsUrl()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, url);
+
+    QCOMPARE(attachmentUrl(path), url);
+    const DecodedMailto decoded = decodeMailto(mailtoUri({QStringLiteral("x@y.z"), {}, {}, path}));
+    QCOMPARE(decoded.value("attach"), url);
+    QCOMPARE(decoded.attachedFile(), path);
 }
 
 QTEST_APPLESS_MAIN(MailtoUriTest)

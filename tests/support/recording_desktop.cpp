@@ -58,7 +58,7 @@ QByteArray desktopEntryQuoted(const QString &program)
 
 }  // namespace
 
-RecordingDesktop::RecordingDesktop(int handlers, int lingering)
+RecordingDesktop::RecordingDesktop(int handlers, int lingering, Composer composer)
 {
     QDir root(dir_.path());
     for (const char *sub : {"config", "data/applications", "system", "records/browser",
@@ -80,13 +80,21 @@ RecordingDesktop::RecordingDesktop(int handlers, int lingering)
         writeHandler(WordProcessor, "livorada-test-writer", "%f",
                      {"application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
                      lingering & WordProcessor);
-    if (handlers & MailComposer)
-        writeHandler(MailComposer, "livorada-test-mail", "%u", {"x-scheme-handler/mailto"},
-                     lingering & MailComposer);
+    if (handlers & MailComposer) {
+        // xmessage stands in for the composer window; it goes with the handler.
+        const QByteArray composerWindow = composer != Composer::OpeningLate
+            ? QByteArray()
+            : QByteArray("sleep 3\n"
+                         "xmessage -title '") + ComposerTitle + "' -geometry 600x400+340+312 -buttons '' compose &\n"
+                         "trap 'kill $!' EXIT\n";
+        writeHandler(MailComposer, composer == Composer::Thunderbird ? "thunderbird" : "livorada-test-mail", "%u",
+                     {"x-scheme-handler/mailto"}, (lingering & MailComposer) || composer == Composer::OpeningLate,
+                     composerWindow);
+    }
 }
 
 void RecordingDesktop::writeHandler(Handler handler, const QString &id, const QString &fieldCode,
-                                    const QStringList &types, bool lingers)
+                                    const QStringList &types, bool lingers, const QByteArray &afterRecording)
 {
     QDir root(dir_.path());
     // Each start writes its arguments, separated by NUL bytes, to a file of its
@@ -97,7 +105,8 @@ void RecordingDesktop::writeHandler(Handler handler, const QString &id, const QS
         "#!/bin/sh\n"
         "records=\"$(dirname \"$0\")/../records/" + handlerName(handler).toUtf8() + "\"\n"
         "out=\"$records/$(date +%s%N).$$\"\n"
-        "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n";
+        "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n"
+        + afterRecording;
     if (lingers)
         script += "i=0\n"
                   "while [ -d \"$records\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done\n";
