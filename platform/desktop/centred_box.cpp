@@ -1,6 +1,7 @@
 #include "centred_box.h"
 
 #include "frame_extents.h"
+#include "monitors.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -49,6 +50,15 @@ bool noLineCutOff(const QLabel &label)
 }
 }  // namespace
 
+// The work area of the monitor the box's owner (the main window) is mostly
+// on; the box's own screen's for a box with no owner.
+QRect CentredBox::workArea() const
+{
+    const QWindow *owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    const QScreen *monitor = owner ? monitors::mostlyUnder(owner->frameGeometry()) : screen();
+    return monitor ? monitor->availableGeometry() : screen()->availableGeometry();
+}
+
 CentredBox::CentredBox(Icon icon, const QString &caption)
     : QMessageBox(icon, caption, QString(), QMessageBox::Ok)
 {
@@ -79,7 +89,7 @@ void CentredBox::fitTextWithin(QMargins frame)
     fittedWith_ = frame;
     // The box, being shown, takes its size anew with each text it is given.
     setText(wholeText_);
-    const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
+    const QSize room = workArea().size().shrunkBy(frame);
     QLabel *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const auto fits = [&] {
         return size().width() <= room.width() && size().height() <= room.height() && (!label || noLineCutOff(*label));
@@ -103,7 +113,7 @@ void CentredBox::fitTextWithin(QMargins frame)
 void CentredBox::centreWithin(QMargins frame)
 {
     placedWith_ = frame;
-    const QRect area = screen()->availableGeometry();
+    const QRect area = workArea();
     const QSize outer = size().grownBy(frame);
     const QPoint frameCorner = area.topLeft() + QPoint((area.width() - outer.width()) / 2,
                                                        (area.height() - outer.height()) / 2);

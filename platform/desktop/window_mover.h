@@ -12,5 +12,7 @@ class QWidget;
 // The window keeps the offset the pointer had at the press (not where the
 // pointer is by the time the press is handled). Where a window manager takes
 // moves, it does a left-button one; otherwise, and for every other button, the
-// window follows the pointer itself. Returns at once.
+// window follows the pointer itself. A drag may end anywhere, but one that
+// leaves less than a heading bar's height of the window on every monitor
+// brings it back into the nearest monitor's work area. Returns at once.
 void moveWithPointer(QWidget *window, Qt::MouseButton button, QPoint pressedAt);
