@@ -1,5 +1,6 @@
 #include "secondary_window.h"
 
+#include "fixed_size.h"
 #include "monitors.h"
 #include "window_font.h"
 
@@ -19,8 +20,10 @@ SecondaryWindow::SecondaryWindow(DesktopServices &services, const WindowFrame &f
     setWindowTitle(frame.caption);
     setFont(windowFont());
     // One size, as the main window's: the window manager offers neither a
-    // resize nor a maximise for a window whose least and largest sizes agree.
+    // resize nor a maximise for a window whose least and largest sizes agree,
+    // and one that does all the same sees it undone.
     setFixedSize(frame.clientSize);
+    keepFixedSize(*this);
     setSizeGripEnabled(false);
     controls_ = std::make_unique<FormControls>(this, layout, FormControls::BuildAtOnce::Nothing);
     // Placed before its first showing, the window has its frame's corner at
