@@ -290,17 +290,18 @@ private slots:
         QCOMPARE(program.process().state(), QProcess::Running);
     }
 
-    // brought down where the largest window, the chooser (860x560, with room
-    // for a frame: 868x600), would not fit the screen (1280x1024 here) to
-    // the largest scale at which it does.
+    // brought down where the largest windows, the main window (882 wide) and
+    // the chooser (560 high), with room for a frame (890x600), would not fit
+    // the screen (1280x1024 here) to the largest scale at which they do.
     void scaleAsTheDesktopAsks_data()
     {
         QTest::addColumn<QString>("xftDpi");  // empty: no X resources
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("value");
         QTest::addColumn<double>("scale");
-        const double fits = std::min(1280.0 / 868, 1024.0 / 600);
+        const double fits = std::min(1280.0 / 890, 1024.0 / 600);
         QTest::newRow("Xft.dpi 120") << "120" << "" << "" << 1.25;
+        QTest::newRow("Xft.dpi 144, the main window too wide") << "144" << "" << "" << fits;
         QTest::newRow("Xft.dpi 168") << "168" << "" << "" << fits;
         QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.4") << "" << "QT_SCREEN_SCALE_FACTORS" << "1.4" << 1.4;
         QTest::newRow("QT_SCALE_FACTOR 2") << "" << "QT_SCALE_FACTOR" << "2" << fits;
