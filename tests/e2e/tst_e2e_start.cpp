@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "program_session.h"
 #include "recording_desktop.h"
+#include "windows.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -312,14 +313,7 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(QString, value);
         QFETCH(double, scale);
-        // The X resources, as xrdb keeps them, on the root window.
-        const auto setResources = [](const QString &resources) {
-            QStringList arguments{"-root"};
-            arguments << (resources.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
-                                              : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources});
-            return QProcess::execute(QStringLiteral("xprop"), arguments);
-        };
-        QCOMPARE(setResources(xftDpi.isEmpty() ? QString() : "Xft.dpi:\t" + xftDpi + "\n"), 0);
+        QVERIFY(windows::setXftDpi(xftDpi));
         QProcessEnvironment environment = desktop.environment();
         if (!variable.isEmpty())
             environment.insert(variable, value);
@@ -330,7 +324,7 @@ private slots:
         const bool shown =
             waitUntil([&] { return bool(window = windowOfSize(program.process().processId(), expected)); }, 15000);
         program.saveScreenshot("03-scale-" + QString(QTest::currentDataTag()).replace(u' ', u'-'));
-        setResources({});
+        windows::setXftDpi({});
         QVERIFY2(shown, qPrintable(QStringLiteral("no window of %1x%2").arg(expected.width()).arg(expected.height())));
     }
 

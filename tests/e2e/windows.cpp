@@ -131,6 +131,15 @@ QString sizeNotKept(const QString &window, QSize size)
     return {};
 }
 
+bool setXftDpi(const QString &dpi)
+{
+    QStringList arguments{"-root"};
+    arguments << (dpi.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
+                                : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                                              "Xft.dpi:\t" + dpi + "\n"});
+    return QProcess::execute(QStringLiteral("xprop"), arguments) == 0;
+}
+
 bool focus(const QString &window)
 {
     xdotool({"windowfocus", "--sync", window});

@@ -43,6 +43,10 @@ QString sizeHints(const QString &window);
 // back to its size at once).
 QString sizeNotKept(const QString &window, QSize size);
 
+// Sets the desktop's Xft.dpi in the X resources on the root window, as xrdb
+// keeps them; an empty value takes the resources away. Whether it was set.
+bool setXftDpi(const QString &dpi);
+
 // Gives the window the keyboard and waits (bounded) until it has it.
 bool focus(const QString &window);
 
