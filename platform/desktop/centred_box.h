@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+class QScreen;
+
 // A message box that puts its frame, as the window manager reports it, in the
 // middle of the work area of the monitor its owner is mostly on (never on a
 // dead corner between monitors). Where the frame can be asked for before the
@@ -21,12 +23,15 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    const QScreen *monitor() const;
     QRect workArea() const;
+    qreal ratio() const;
     void fitTextWithin(QMargins frame);
     void centreWithin(QMargins frame);
     void checkFrame();
 
     QString wholeText_;
+    // The frames, in the X server's pixels.
     QMargins fittedWith_;
     QMargins placedWith_;
     QTimer frameCheck_;
