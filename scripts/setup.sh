@@ -17,7 +17,7 @@ test_packages=(
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 fonts-dejavu-core
     dpkg-dev file lintian appstream
     dbus-x11 xfwm4 weston xwayland mutter
-    fluxbox icewm wmctrl x11-xserver-utils
+    fluxbox icewm x11-xserver-utils
 )
 bench_packages=(
     "${test_packages[@]}"
