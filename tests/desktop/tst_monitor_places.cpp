@@ -258,15 +258,25 @@ private slots:
         QtDesktopServices services(title);
         MainWindow main(mainPlace, &services);
         QVERIFY(mainWindowAt(main, mainPlace));
-        QVERIFY(pointerTo(mainPlace + grip));
-        QTRY_COMPARE(main.lastPointer, mainPlace + grip);
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // The window hears of the pointer once it is over it; on a loaded
+        // machine the first move may come before the window is there, so the
+        // pointer goes to and fro by a pixel until it does.
+        int nudge = 0;
+        QPoint pressAt;
+        QVERIFY(QTest::qWaitFor([&] {
+            pressAt = mainPlace + grip + QPoint(nudge ^= 1, 0);
+            pointerTo(pressAt);
+            QTest::qWait(20);
+            return main.lastPointer == pressAt;
+        }, 5000));
         QVERIFY(xdotool({"mousedown", QString::number(xButton)}));
         QTRY_COMPARE(main.presses, 1);
         // In steps, as a hand moves; the window manager's move starts from
         // a motion after it took the pointer.
         constexpr int steps = 8;
         for (int i = 1; i <= steps; ++i) {
-            QVERIFY(pointerTo(mainPlace + grip + delta * i / steps));
+            QVERIFY(pointerTo(pressAt + delta * i / steps));
             QTest::qWait(20);
         }
         QVERIFY(xdotool({"mouseup", QString::number(xButton)}));
