@@ -47,7 +47,8 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    fitScaleToScreen(PicturePlaces::ChooserWindow);
+    // The main window is the widest, the chooser the highest.
+    fitScaleToScreen(PicturePlaces::MainWindow.expandedTo(PicturePlaces::ChooserWindow));
     // The desktop's scale as it is (125 %, 150 %, ...): rounded, 150 % would
     // make every window twice its size, and 125 % leave it at its smallest.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

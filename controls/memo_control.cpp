@@ -14,6 +14,13 @@ MemoControl::MemoControl(QWidget *parent, bool verticalScrollBar) : QPlainTextEd
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // The text's ground is the field's own, painted before its frame: on the
+    // viewport, which Qt paints after the frame, the ground rounded out to
+    // whole device pixels would cover the frame's right or bottom line at a
+    // scale that is not whole (125 %, 150 %).
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(false);
 }
 
 void MemoControl::keyPressEvent(QKeyEvent *event)

@@ -8,12 +8,13 @@
 #include <memory>
 
 class DesktopServices;
+class QScreen;
 
 // How a secondary window is framed and placed on the screen.
 struct WindowFrame {
     QString name;
     QString caption;
-    QPoint place;      // the window's top-left corner on the screen
+    QPoint place;      // the window's top-left corner, from its monitor's
     QSize clientSize;  // fixed: the window is neither resized nor maximised
     bool minimizeButton;
     QString icon;      // resource path; empty for the program's icon
@@ -36,6 +37,8 @@ protected:
     DesktopServices &services_;
 
 private:
+    const QScreen *ownersMonitor() const;
+
     std::unique_ptr<FormControls> controls_;
     QPoint place_;
     QString icon_;  // given at the first showing

@@ -6,6 +6,7 @@
 #include "document_chooser.h"
 #include "failure_box.h"
 #include "first_frame.h"
+#include "fixed_size.h"
 #include "form1_layout.h"
 #include "form1_texts.h"
 #include "group_data.h"
@@ -75,6 +76,7 @@ std::unique_ptr<FormControls> TForm1::buildFrame()
     setFont(windowFont());
     setCursor(Qt::SizeAllCursor);
     setFixedSize(PicturePlaces::MainWindow);
+    keepFixedSize(*this);
     return std::make_unique<FormControls>(this, form1Layout());
 }
 

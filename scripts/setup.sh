@@ -21,6 +21,7 @@ test_packages=(
     # with LibreOffice has it (a test draws with both installed); on Debian
     # 13 and later the same fonts as fonts-liberation2.
     fonts-liberation
+    fluxbox icewm x11-xserver-utils
 )
 bench_packages=(
     "${test_packages[@]}"

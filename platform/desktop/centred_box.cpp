@@ -1,8 +1,11 @@
 #include "centred_box.h"
 
 #include "frame_extents.h"
+#include "monitors.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QtMath>
 #include <QScreen>
 #include <QTextLayout>
 #include <QWindow>
@@ -49,6 +52,25 @@ bool noLineCutOff(const QLabel &label)
 }
 }  // namespace
 
+// The monitor the box's owner (the main window) is mostly on; the box's own
+// screen for a box with no owner.
+const QScreen *CentredBox::monitor() const
+{
+    const QWindow *owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    const QScreen *mostly = owner ? monitors::mostlyUnder(owner->frameGeometry()) : nullptr;
+    return mostly ? mostly : screen();
+}
+
+QRect CentredBox::workArea() const
+{
+    return monitor()->availableGeometry();
+}
+
+qreal CentredBox::ratio() const
+{
+    return monitor()->devicePixelRatio();
+}
+
 CentredBox::CentredBox(Icon icon, const QString &caption)
     : QMessageBox(icon, caption, QString(), QMessageBox::Ok)
 {
@@ -62,7 +84,7 @@ void CentredBox::showEvent(QShowEvent *event)
     QMessageBox::showEvent(event);
     wholeText_ = text();
     const std::optional<QMargins> frame = frameExtents(*windowHandle(), frameRequestMs);
-    fitTextWithin(frame.value_or(frameAllowance));
+    fitTextWithin(frame.value_or(frameAllowance * ratio()));
     centreWithin(frame.value_or(QMargins()));
     checksLeft_ = frameChecks;
     frameCheck_.start();
@@ -79,7 +101,10 @@ void CentredBox::fitTextWithin(QMargins frame)
     fittedWith_ = frame;
     // The box, being shown, takes its size anew with each text it is given.
     setText(wholeText_);
-    const QSize room = screen()->availableGeometry().size().shrunkBy(frame);
+    const qreal r = ratio();
+    const QMargins logicalFrame(qCeil(frame.left() / r), qCeil(frame.top() / r), qCeil(frame.right() / r),
+                                qCeil(frame.bottom() / r));
+    const QSize room = workArea().size().shrunkBy(logicalFrame);
     QLabel *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const auto fits = [&] {
         return size().width() <= room.width() && size().height() <= room.height() && (!label || noLineCutOff(*label));
@@ -103,12 +128,20 @@ void CentredBox::fitTextWithin(QMargins frame)
 void CentredBox::centreWithin(QMargins frame)
 {
     placedWith_ = frame;
-    const QRect area = screen()->availableGeometry();
-    const QSize outer = size().grownBy(frame);
-    const QPoint frameCorner = area.topLeft() + QPoint((area.width() - outer.width()) / 2,
-                                                       (area.height() - outer.height()) / 2);
+    // Worked out in the X server's pixels, in which the frame is measured
+    // and the box is seen: at a scale that is not whole (150 %), the frame
+    // taken as the program's pixels would put the box below the middle.
+    // Qt keeps each screen's top-left corner where it is and scales from there.
+    const QRect area = workArea();
+    const QPointF origin = monitor()->geometry().topLeft();
+    const qreal r = ratio();
+    const QPointF areaCorner = origin + (area.topLeft() - origin) * r;
+    const QSizeF outer = QSizeF(size()) * r + QSizeF(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QPointF frameCorner = areaCorner + QPointF((area.width() * r - outer.width()) / 2,
+                                                     (area.height() * r - outer.height()) / 2);
     // The inside's place: the window manager puts the frame around it.
-    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
+    const QPointF inside = frameCorner + QPointF(frame.left(), frame.top());
+    setGeometry(QRect((origin + (inside - origin) / r).toPoint(), size()));
 }
 
 void CentredBox::checkFrame()

@@ -1,15 +1,38 @@
 #include "window_mover.h"
 
+#include "monitors.h"
 #include "x11_window_manager_move.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+
+// How much of a window, across and down, must stay on a monitor's work area
+// after a drag: the height of a heading bar, enough to take hold of it again.
+constexpr int HeadingHeight = 40;
+// How often the pointer's buttons are looked at while the window manager
+// moves the window: its release goes to the window manager, not here.
+constexpr int ButtonCheckMs = 30;
+
+// A window dragged (nearly) off every monitor comes back whole into the work
+// area of the monitor nearest to it; one that keeps a heading's height on
+// some monitor stays where the drag left it.
+void bringBackIfLost(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    if (monitors::heldOnSomeMonitor(frame, HeadingHeight))
+        return;
+    if (const QScreen *nearest = monitors::mostlyUnder(frame))
+        window->move(monitors::placeWithin(nearest->availableGeometry(), frame.topLeft(), frame.size()));
+}
 
 // One press of a drag surface, from the press until the button goes up.
 // Should that release be lost, the next press, or a move without the button,
@@ -25,6 +48,13 @@ public:
             current_->finish();
         current_ = this;
         qApp->installEventFilter(this);
+        buttonCheck_.setInterval(ButtonCheckMs);
+        connect(&buttonCheck_, &QTimer::timeout, this, [this] {
+            if (buttonHeld(button_))
+                return;
+            finish();
+            letGoOfPress(QCursor::pos());
+        });
     }
 
     ~PointerMove() override
@@ -99,6 +129,7 @@ private:
                 finish();
             } else {
                 stage_ = Stage::HandedOver;
+                buttonCheck_.start();
             }
             return;
         }
@@ -124,7 +155,11 @@ private:
         if (finished_)
             return;
         finished_ = true;
+        buttonCheck_.stop();
         qApp->removeEventFilter(this);
+        // Once the window manager's last move of it has come in.
+        if (stage_ != Stage::Waiting && window_)
+            QTimer::singleShot(0, window_, [window = window_] { bringBackIfLost(window); });
         if (window_ && QWidget::mouseGrabber() == window_)
             window_->releaseMouse();
         if (current_ == this)
@@ -139,6 +174,7 @@ private:
     const QPoint offset_;
     Stage stage_ = Stage::Waiting;
     bool finished_ = false;
+    QTimer buttonCheck_;
 };
 
 }  // namespace

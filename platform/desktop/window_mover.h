@@ -13,5 +13,7 @@ class QWidget;
 // pointer is by the time the press is handled). Where a window manager takes
 // moves, it does a left-button one, and another button's where it would not
 // let the program move the window (see windowManagerMoves); otherwise the
-// window follows the pointer itself. Returns at once.
+// window follows the pointer itself. A drag may end anywhere, but one that
+// leaves less than a heading bar's height of the window on every monitor
+// brings it back into the nearest monitor's work area. Returns at once.
 void moveWithPointer(QWidget *window, Qt::MouseButton button, QPoint pressedAt);

@@ -150,6 +150,16 @@ HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button,
     return HandOver::Done;
 }
 
+bool buttonHeld(Qt::MouseButton button)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection)
+        return false;
+    const x11::Reply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, x11::rootWindow(connection)), nullptr));
+    return pointer && isHeld(pointer->mask, xButton(button));
+}
+
 void cancelWindowManagerMove(QWindow *window)
 {
     if (xcb_connection_t *connection = x11::connection())

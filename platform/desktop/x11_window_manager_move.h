@@ -34,6 +34,10 @@ enum class HandOver {
 HandOver handMoveToWindowManager(QWindow *window, Qt::MouseButton button,
                                  const std::function<void(QPoint pointer)> &place);
 
+// Whether the pointer's button is held now, as the X server sees it (the
+// window manager's move takes its release).
+bool buttonHeld(Qt::MouseButton button);
+
 // Asks the window manager to give up a move it was handed but has not seen
 // the button go up for (the button went up before it took the pointer).
 void cancelWindowManagerMove(QWindow *window);

@@ -2,12 +2,24 @@
 #include "desktop/qt_desktop_services.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 #include <functional>
 
 namespace {
+
+// A rectangle of the program's pixels in the X server's, in which frames are
+// measured: at a scale (the variants with QT_SCALE_FACTOR) scaled from the
+// screen's corner, as Qt does.
+QRect inServerPixels(const QRect &rect)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint corner = screen->geometry().topLeft();
+    return QRect(corner + (rect.topLeft() - corner) * ratio, rect.size() * ratio);
+}
 
 const QString applicationTitle = QStringLiteral("Ливорада");
 
@@ -124,11 +136,12 @@ private Q_SLOTS:
         boxCall(call)(desktop, QStringLiteral("Текст\rв две строки"));
 
         QVERIFY2(watcher.sawBox(), "no modal message box was shown");
-        const QRect area = watcher.seen().screenArea;
+        const QRect area = inServerPixels(watcher.seen().screenArea);
         // Under a window manager the frame it reports is what is centred;
         // without one the box has no frame.
-        const QRect box = watcher.seen().frameOnScreen.value_or(watcher.seen().geometry);
-        const int slack = 2;
+        const QRect box = watcher.seen().frameOnScreen.value_or(inServerPixels(watcher.seen().geometry));
+        // To the pixel, at every scale.
+        const int slack = 1;
         const QPoint offCentre = box.center() - area.center();
         QVERIFY2(std::abs(offCentre.x()) <= slack && std::abs(offCentre.y()) <= slack,
                  qPrintable(QStringLiteral("box's frame at %1,%2 %3x%4 on a screen area of %5x%6")
@@ -160,10 +173,11 @@ private Q_SLOTS:
 
         QVERIFY2(watcher.sawBox(), "no modal message box was shown");
         const BoxWatcher::Seen &seen = watcher.seen();
-        const QRect box = seen.frameOnScreen.value_or(seen.geometry);
+        const QRect box = seen.frameOnScreen.value_or(inServerPixels(seen.geometry));
         // Weston's shell puts a new box where it likes: there its size counts.
         const bool placed = qEnvironmentVariable("LIVORADA_TEST_WM") != QLatin1String("weston");
-        const QRect area = placed ? seen.screenArea : QRect(box.topLeft(), seen.screenArea.size());
+        const QRect screenArea = inServerPixels(seen.screenArea);
+        const QRect area = placed ? screenArea : QRect(box.topLeft(), screenArea.size());
         QVERIFY2(area.contains(box),
                  qPrintable(QStringLiteral("box's frame at %1,%2 %3x%4 on a screen area of %5x%6")
                                 .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())

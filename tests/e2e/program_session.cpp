@@ -377,16 +377,16 @@ ProgramSession::~ProgramSession()
         waitUntil([this] { return !windowExists(mainWindow_); }, 5000);
 }
 
-bool ProgramSession::start()
+bool ProgramSession::start(QSize mainSize)
 {
     process_.start(program_, {});
     if (!process_.waitForStarted(10000))
         return false;
     // The main window is this process's window of the main window's size.
     const QString pid = QString::number(process_.processId());
-    return waitUntil([this, &pid] {
+    return waitUntil([this, &pid, mainSize] {
         for (const QString &window : findWindows(QStringLiteral(".*"))) {
-            if (xdotool({"getwindowpid", window}) == pid && windowGeometry(window).size() == QSize(882, 451)) {
+            if (xdotool({"getwindowpid", window}) == pid && windowGeometry(window).size() == mainSize) {
                 mainWindow_ = window;
                 return true;
             }

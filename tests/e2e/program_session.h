@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -18,8 +19,9 @@ public:
                             const QString &program = QStringLiteral(LIVORADA_PROGRAM));
     ~ProgramSession();
 
-    // Starts it and waits (bounded) for its main window to be on screen.
-    bool start();
+    // Starts it and waits (bounded) for its main window to be on screen, of
+    // the main window's size at the scale the desktop asks for.
+    bool start(QSize mainSize = QSize(882, 451));
     QProcess &process() { return process_; }
     const QProcess &processHandle() const { return process_; }
     bool waitForExit(int timeoutMs = 10000);

@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "program_session.h"
 #include "recording_desktop.h"
+#include "windows.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -290,17 +291,18 @@ private slots:
         QCOMPARE(program.process().state(), QProcess::Running);
     }
 
-    // brought down where the largest window, the chooser (860x560, with room
-    // for a frame: 868x600), would not fit the screen (1280x1024 here) to
-    // the largest scale at which it does.
+    // brought down where the largest windows, the main window (882 wide) and
+    // the chooser (560 high), with room for a frame (890x600), would not fit
+    // the screen (1280x1024 here) to the largest scale at which they do.
     void scaleAsTheDesktopAsks_data()
     {
         QTest::addColumn<QString>("xftDpi");  // empty: no X resources
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("value");
         QTest::addColumn<double>("scale");
-        const double fits = std::min(1280.0 / 868, 1024.0 / 600);
+        const double fits = std::min(1280.0 / 890, 1024.0 / 600);
         QTest::newRow("Xft.dpi 120") << "120" << "" << "" << 1.25;
+        QTest::newRow("Xft.dpi 144, the main window too wide") << "144" << "" << "" << fits;
         QTest::newRow("Xft.dpi 168") << "168" << "" << "" << fits;
         QTest::newRow("QT_SCREEN_SCALE_FACTORS 1.4") << "" << "QT_SCREEN_SCALE_FACTORS" << "1.4" << 1.4;
         QTest::newRow("QT_SCALE_FACTOR 2") << "" << "QT_SCALE_FACTOR" << "2" << fits;
@@ -311,14 +313,7 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(QString, value);
         QFETCH(double, scale);
-        // The X resources, as xrdb keeps them, on the root window.
-        const auto setResources = [](const QString &resources) {
-            QStringList arguments{"-root"};
-            arguments << (resources.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
-                                              : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources});
-            return QProcess::execute(QStringLiteral("xprop"), arguments);
-        };
-        QCOMPARE(setResources(xftDpi.isEmpty() ? QString() : "Xft.dpi:\t" + xftDpi + "\n"), 0);
+        QVERIFY(windows::setXftDpi(xftDpi));
         QProcessEnvironment environment = desktop.environment();
         if (!variable.isEmpty())
             environment.insert(variable, value);
@@ -329,7 +324,7 @@ private slots:
         const bool shown =
             waitUntil([&] { return bool(window = windowOfSize(program.process().processId(), expected)); }, 15000);
         program.saveScreenshot("03-scale-" + QString(QTest::currentDataTag()).replace(u' ', u'-'));
-        setResources({});
+        windows::setXftDpi({});
         QVERIFY2(shown, qPrintable(QStringLiteral("no window of %1x%2").arg(expected.width()).arg(expected.height())));
     }
 

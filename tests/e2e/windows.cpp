@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QtGlobal>
 
 #include <xcb/xcb.h>
@@ -20,6 +21,12 @@ bool withWindowManager()
 bool underWeston()
 {
     return qEnvironmentVariable("LIVORADA_WM") == QLatin1String("weston");
+}
+
+bool windowManagerIgnoresSizeHints()
+{
+    const QString wm = qEnvironmentVariable("LIVORADA_WM");
+    return wm == QLatin1String("fluxbox") || wm == QLatin1String("icewm");
 }
 
 bool keepsAskedPlace()
@@ -98,15 +105,39 @@ QString sizeNotKept(const QString &window, QSize size)
         return {};  // without one, nothing stands between a request and the window
     if (underWeston())
         return {};  // weston's window manager for XWayland grants any size asked for, whatever the hints
-    if (hints.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")) || hints.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")))
+    // Fluxbox and icewm offer both for every window, whatever its hints say:
+    // there the program puts its size back itself.
+    const bool offersAnySize = windowManagerIgnoresSizeHints();
+    if (!offersAnySize
+        && (hints.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")) || hints.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))))
         return hints;
     xdotool({"windowsize", window, QString::number(size.width() + 118), QString::number(size.height() + 149)});
     askToMaximise(window);
-    // Nothing answers a refused request: the window is watched for a while.
-    if (waitUntil([&] { return windowGeometry(window).size() != size; }, 2000))
+    const auto resized = [&] {
         return QStringLiteral("resized to %1 by %2 on request")
             .arg(windowGeometry(window).width()).arg(windowGeometry(window).height());
+    };
+    if (offersAnySize) {
+        // The window manager's size may show for a moment: the window must
+        // be back at its own size soon, and stay there.
+        if (!waitUntil([&] { return windowGeometry(window).size() == size; }, 5000))
+            return resized();
+        QTest::qWait(500);
+        return windowGeometry(window).size() == size ? QString() : resized();
+    }
+    // Nothing answers a refused request: the window is watched for a while.
+    if (waitUntil([&] { return windowGeometry(window).size() != size; }, 2000))
+        return resized();
     return {};
+}
+
+bool setXftDpi(const QString &dpi)
+{
+    QStringList arguments{"-root"};
+    arguments << (dpi.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
+                                : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                                              "Xft.dpi:\t" + dpi + "\n"});
+    return QProcess::execute(QStringLiteral("xprop"), arguments) == 0;
 }
 
 bool focus(const QString &window)

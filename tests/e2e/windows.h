@@ -17,6 +17,10 @@ bool withWindowManager();
 // Weston, with the program on its XWayland.
 bool underWeston();
 
+// Fluxbox or icewm: they resize and maximise a window whatever its size
+// hints say, and offer both on every window.
+bool windowManagerIgnoresSizeHints();
+
 // Whether a secondary window stands where the program puts it. Weston's shell
 // chooses where a new owned window goes (somewhere new each time) and keeps
 // none of the place the program gives it; every other desktop here keeps it.
@@ -35,8 +39,13 @@ QString sizeHints(const QString &window);
 // What shows the window not keeping its one size, empty when it does: it
 // must ask for exactly that size (least and largest alike), and under a
 // window manager offer neither a resize nor a maximise and stay as it is
-// when asked for either.
+// when asked for either (under fluxbox and icewm, which offer both, come
+// back to its size at once).
 QString sizeNotKept(const QString &window, QSize size);
+
+// Sets the desktop's Xft.dpi in the X resources on the root window, as xrdb
+// keeps them; an empty value takes the resources away. Whether it was set.
+bool setXftDpi(const QString &dpi);
 
 // Gives the window the keyboard and waits (bounded) until it has it.
 bool focus(const QString &window);
