@@ -76,7 +76,7 @@ QByteArray damagedBytes(const QByteArray &bytes, Damage damage)
     case Damage::FlippedHeader:
         return flipped(bytes, 8, 4);  // the tree's offset
     case Damage::FlippedTree:
-        return flipped(bytes, treeOffset(bytes) + 22, 8);  // the first node under the root
+        return flipped(bytes, treeOffset(bytes) + 22 + 6, 8);  // the folder under the root: its entries' count and first
     case Damage::Random:
         return randomBytes(bytes.size());
     case Damage::RandomAfterHeader:
