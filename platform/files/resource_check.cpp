@@ -48,6 +48,23 @@ std::optional<quint64> zstdContentSize(const uchar *frame, qint64 length)
     return sizeBytes == 2 ? size + 256 : size;
 }
 
+// Whether the name (UTF-16, big-endian) can be a part of a path: one that is
+// empty, "." or "..", or holds a "/", would have Qt's walk through the
+// folders go round or find nothing.
+bool isPathPart(const uchar *name, qint64 length)
+{
+    if (length == 0)
+        return false;
+    bool dotsOnly = length <= 2;
+    for (qint64 i = 0; i < length; ++i) {
+        const char16_t c = qFromBigEndian<quint16>(name + 2 * i);
+        if (c == u'/')
+            return false;
+        dotsOnly = dotsOnly && c == u'.';
+    }
+    return !dotsOnly;
+}
+
 // What is wrong with an entry's bytes, at `at` (its length, then its bytes).
 std::optional<QString> entryFlaw(const Bytes &bytes, qint64 at, quint16 flags, qint64 largestEntry)
 {
@@ -107,6 +124,8 @@ std::optional<QString> resourceDataFlaw(QByteArrayView view, qint64 largestEntry
         const qint64 name = names + bytes.u32(at);
         if (!bytes.holds(name, 6) || !bytes.holds(name + 6, 2 * qint64(bytes.u16(name))))
             return QStringLiteral("A name lies past its end");
+        if (!isPathPart(bytes.at(name + 6), bytes.u16(name)))
+            return QStringLiteral("A name is no name of a file or folder");
         const quint16 flags = bytes.u16(at + 4);
         if (flags == Folder) {
             const qint64 count = bytes.u32(at + 6);
