@@ -20,6 +20,7 @@ void reportUnused(const QString &file, const QString &reason)
 }
 
 // Qt reads the registered resources from these bytes until the program ends.
+// A QByteArray moved keeps its bytes where they are, so the vector may grow.
 std::vector<QByteArray> &keptFiles()
 {
     static auto *kept = new std::vector<QByteArray>;
@@ -44,6 +45,6 @@ bool registerResourceFile(const QString &file)
     if (QResource::registerResource(reinterpret_cast<const uchar *>(keptFiles().back().constData())))
         return true;
     keptFiles().pop_back();
-    reportUnused(file, QStringLiteral("Qt does not take it"));
+    reportUnused(file, QStringLiteral("This Qt does not take it, perhaps packed in a way it cannot unpack"));
     return false;
 }
