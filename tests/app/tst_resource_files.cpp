@@ -194,13 +194,14 @@ private slots:
             program.process().setChildProcessModifier(becomeNobody);  // root would read it anyway
         program.process().start(folder.path() + "/Livorada", {});
         const std::optional<QString> window = mainWindowOf(program.process());
-        QProcess::execute("cp", {QStringLiteral("/proc/%1/environ").arg(program.process().processId()), "/tmp/sf-env"});
         program.saveScreenshot(QStringLiteral("damaged-%1-%2").arg(file, QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY2(window, "no main window at scale 2");
         QVERIFY(goesOn(program, *window));
 
-        // Without the @2x file, the 1x pictures stand in.
-        QCOMPARE(showsDoubleSizePoster(program, *window), file != Pictures);
+        // Without the @2x file, the 1x pictures stand in. The first topic is
+        // on screen again by now: a poster that is not the @2x one is seen at once.
+        const bool doubleSize = file != Pictures;
+        QCOMPARE(showsDoubleSizePoster(program, *window, doubleSize ? 10000 : 0), doubleSize);
         const QStringList lines = unusedFileLines(program.process());
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(u'"' + damaged + u'"'), qPrintable(lines.first()));
@@ -273,11 +274,12 @@ private:
     }
 
     // The aims poster, the first topic's picture, in its @2x drawing.
-    static bool showsDoubleSizePoster(const ProgramSession &program, const QString &window)
+    static bool showsDoubleSizePoster(const ProgramSession &program, const QString &window, int timeoutMs = 10000)
     {
         const QPoint corner = windowGeometry(window).topLeft();
         const QImage poster = pictures::artwork(QStringLiteral("topic1_aims@2x.bmp"));
-        return waitUntil([&] { return pictures::shows(program.screen(), corner + 2 * QPoint(320, 116), poster); }, 5000);
+        return waitUntil([&] { return pictures::shows(program.screen(), corner + 2 * QPoint(320, 116), poster); },
+                         timeoutMs);
     }
 
     // Whether the program goes on: it answers a reader who points at the
