@@ -2,6 +2,7 @@
 
 #include "file_names.h"
 #include "regular_file.h"
+#include "windows_1251.h"
 
 #include <QStringDecoder>
 #include <optional>
@@ -32,8 +33,7 @@ QString decode(const QByteArray &bytes)
             text.remove(0, 1);
         return text;
     }
-    QStringDecoder windows1251("windows-1251");
-    return windows1251.decode(bytes);
+    return fromWindows1251(bytes);
 }
 
 // Unicode's control characters, C0 and C1.
@@ -74,7 +74,7 @@ QString topicTextContent(const QByteArray &bytes)
 TopicText readTopicText(const QString &path)
 {
     TopicText result;
-    const FileBytes file = readRegularFile(path, LargestTopicText);
+    const FileBytes file = readRegularFile(path, LargestTopicText, QStringLiteral("a text file"));
     if (!file.read) {
         result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(shownFileName(path), file.reason);
         return result;

@@ -1,6 +1,7 @@
 #include "file_names.h"
 
-#include <QStringDecoder>
+#include "windows_1251.h"
+
 #include <QStringList>
 #include <cerrno>
 #include <climits>
@@ -129,7 +130,7 @@ QString shownFileName(const QString &name)
     QStringList parts;
     for (const QString &part : name.split(u'/')) {
         const QByteArray bytes = fileNameBytes(part);
-        parts << (isUtf8(bytes) ? QString::fromUtf8(bytes) : QStringDecoder("windows-1251").decode(bytes));
+        parts << (isUtf8(bytes) ? QString::fromUtf8(bytes) : fromWindows1251(bytes));
     }
     return parts.join(u'/');
 }

@@ -18,19 +18,19 @@ QString systemReason(int error)
 }
 
 // Why a file of this kind is not read; nothing for a regular file.
-std::optional<QString> refusedKind(mode_t mode)
+std::optional<QString> refusedKind(mode_t mode, const QString &expected)
 {
     if (S_ISREG(mode))
         return std::nullopt;
     if (S_ISDIR(mode))
         return systemReason(EISDIR);
     if (S_ISFIFO(mode))
-        return QStringLiteral("It is a named pipe, not a text file");
+        return QStringLiteral("It is a named pipe, not %1").arg(expected);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("It is a device, not a text file");
+        return QStringLiteral("It is a device, not %1").arg(expected);
     if (S_ISSOCK(mode))
-        return QStringLiteral("It is a socket, not a text file");
-    return QStringLiteral("It is not a text file");
+        return QStringLiteral("It is a socket, not %1").arg(expected);
+    return QStringLiteral("It is not %1").arg(expected);
 }
 
 QString tooLarge(qint64 largest)
@@ -87,9 +87,16 @@ FileBytes refused(const QString &reason)
     return result;
 }
 
+FileBytes failed(int error)
+{
+    FileBytes result = refused(systemReason(error));
+    result.error = error;
+    return result;
+}
+
 }  // namespace
 
-FileBytes readRegularFile(const QString &path, qint64 largest)
+FileBytes readRegularFile(const QString &path, qint64 largest, const QString &expected)
 {
     // Looked at before it is opened: opening a device may by itself set it
     // working (a tape, a watchdog), and a pipe would wait for a writer. A
@@ -99,26 +106,26 @@ FileBytes readRegularFile(const QString &path, qint64 largest)
     {
         const OpenFile name(openFileName(path, O_PATH));
         if (name.descriptor() < 0 || ::fstat(name.descriptor(), &info) != 0)
-            return refused(systemReason(errno));
+            return failed(errno);
     }
-    if (const std::optional<QString> reason = refusedKind(info.st_mode))
+    if (const std::optional<QString> reason = refusedKind(info.st_mode, expected))
         return refused(*reason);
 
     // Without blocking, as the name may have been pointed at a pipe meanwhile;
     // what counts is the file actually opened.
     const OpenFile file(openFileName(path, O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (file.descriptor() < 0)
-        return refused(systemReason(errno));
+        return failed(errno);
     if (::fstat(file.descriptor(), &info) != 0)
-        return refused(systemReason(errno));
-    if (const std::optional<QString> reason = refusedKind(info.st_mode))
+        return failed(errno);
+    if (const std::optional<QString> reason = refusedKind(info.st_mode, expected))
         return refused(*reason);
     if (info.st_size > largest)
         return refused(tooLarge(largest));
 
     FileBytes result;
     if (const int error = readAtMost(file.descriptor(), info.st_size, largest + 1, result.bytes))
-        return refused(systemReason(error));
+        return failed(error);
     if (result.bytes.size() > largest)
         return refused(tooLarge(largest));
     result.read = true;
