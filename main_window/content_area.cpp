@@ -39,11 +39,11 @@ bool ContentArea::showTopicText(TopicNumber topic)
 {
     auto *memo = parts_.Memo1.as<QPlainTextEdit>();
     memo->clear();
-    const TopicText text = readTopicText(state_.ProgramDir + TopicTable::textFile(topic));
+    TopicText text = readTopicText(state_.ProgramDir + TopicTable::textFile(topic));
     if (!text.read) {
         services_.reportError(text.failure);
         return false;
     }
-    setTextAreaText(*memo, text.text);
+    setTextAreaText(*memo, std::move(text.text));
     return true;
 }
