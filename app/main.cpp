@@ -9,6 +9,7 @@
 #include "font_warm_up.h"
 #include "form1_layout.h"
 #include "form_controls.h"
+#include "large_blocks.h"
 #include "livorada_application.h"
 #include "open_file_limit.h"
 #include "picture_places.h"
@@ -31,6 +32,7 @@
 
 int main(int argc, char *argv[])
 {
+    handBackLargeBlocks();
     readProgramAhead();
     fitOpenFileLimit();
     // Font work starts on another core at once; see FontWarmUp.

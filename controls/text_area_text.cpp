@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +11,9 @@ namespace {
 
 // The mark a paragraph carries when it goes on with the line before it.
 constexpr int ContinuedLine = 1;
+
+// How much of a text the area takes in at a time.
+constexpr qsizetype HandedPiece = 1024 * 1024;
 
 bool isBlank(QChar c)
 {
@@ -54,6 +59,51 @@ bool hasLongLine(QStringView text)
     }
 }
 
+// Gives the area the text a piece at a time from its end, each piece's
+// memory handed back as the area takes it in, so that a large text is never
+// held twice whole: the area's own copy grows as the text shrinks. The area
+// shows its start with its cursor there, as after setting it whole.
+void handOver(QPlainTextEdit &area, QString &shown)
+{
+    const auto pieceStart = [&shown] {
+        qsizetype start = std::max<qsizetype>(0, shown.size() - HandedPiece);
+        while (start > 0 && shown[start].isLowSurrogate())
+            --start;
+        return start;
+    };
+    const auto takeBack = [&shown](qsizetype start) {
+        shown.truncate(start);
+        shown.squeeze();
+    };
+    qsizetype start = pieceStart();
+    area.setPlainText(shown.sliced(start));
+    takeBack(start);
+    if (shown.isEmpty())
+        return;
+    QTextDocument *document = area.document();
+    const bool undoRedo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    // The area's cursor stays at the start as the pieces go in before it (its
+    // anchor, which Qt moves on, is put back after).
+    QTextCursor areaCursor = area.textCursor();
+    areaCursor.setKeepPositionOnInsert(true);
+    area.setTextCursor(areaCursor);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    while (!shown.isEmpty()) {
+        start = pieceStart();
+        cursor.setPosition(0);
+        cursor.insertText(shown.sliced(start));
+        takeBack(start);
+    }
+    cursor.endEditBlock();
+    areaCursor = area.textCursor();
+    areaCursor.setPosition(0);
+    areaCursor.setKeepPositionOnInsert(false);
+    area.setTextCursor(areaCursor);
+    document->setUndoRedoEnabled(undoRedo);
+}
+
 }  // namespace
 
 void setTextAreaText(QPlainTextEdit &area, QString text)
@@ -96,7 +146,8 @@ void setTextAreaText(QPlainTextEdit &area, QString text)
         }
     }
     shown.truncate(out - shown.constData());
-    area.setPlainText(shown);
+    text = QString();
+    handOver(area, shown);
     QTextDocument *document = area.document();
     for (const int number : continuing)
         document->findBlockByNumber(number).setUserState(ContinuedLine);
