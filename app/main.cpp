@@ -9,7 +9,6 @@
 #include "font_warm_up.h"
 #include "form1_layout.h"
 #include "form_controls.h"
-#include "large_blocks.h"
 #include "livorada_application.h"
 #include "open_file_limit.h"
 #include "picture_places.h"
@@ -32,7 +31,6 @@
 
 int main(int argc, char *argv[])
 {
-    handBackLargeBlocks();
     readProgramAhead();
     fitOpenFileLimit();
     // Font work starts on another core at once; see FontWarmUp.

@@ -4,11 +4,8 @@
 // text shown, then a picture topic, then the text again), and the most it
 // took on the way. One size a run, in a process of its own, so that one
 // size's memory does not hide another's.
-// With TEXT_MEMORY_MOVING_BAR=1, the C library keeps its own bar for large
-// blocks (see large_blocks.h), for a before and after of that alone.
 // Usage: text_memory BYTES   prints "bytes=N first ms=T first MiB=M second ms=T second MiB=M peak MiB=P"
 #include "form1_fixture.h"
-#include "large_blocks.h"
 #include "topic_table.h"
 
 #include <QApplication>
@@ -81,9 +78,6 @@ double showText(Form1Fixture &f)
 
 int main(int argc, char *argv[])
 {
-    // As the program does first.
-    if (qEnvironmentVariableIsEmpty("TEXT_MEMORY_MOVING_BAR"))
-        handBackLargeBlocks();
     QApplication application(argc, argv);
     const qsizetype bytes = argc > 1 ? qsizetype(std::stoll(argv[1])) : 16 * 1024 * 1024;
     QTemporaryDir folder;
