@@ -2,13 +2,15 @@
 # On the current X server: how often each named program wakes while it sits
 # idle with a text topic shown (its text field focused by a click) and with
 # the join form shown (its name field focused), once the text cursor has had
-# time to rest: the context switches of all its threads over a minute, from
-# /proc. Prints one line a program and view: "wake-ups a minute=N".
+# time to rest and the start's work has ended: the context switches of all
+# its threads over a minute, from /proc. Prints one line a program and view: "wake-ups a minute=N".
 # Usage: idle_wakeups.sh [SECONDS] NAME=PROGRAM [NAME=PROGRAM...]
 set -uo pipefail
 seconds=60
 if [[ "${1:-}" =~ ^[0-9]+$ ]]; then seconds=$1; shift; fi
-settle=15  # the cursor rests ten seconds after the last click
+# The cursor rests ten seconds after the last click, and the threads of Qt's
+# pool end thirty seconds after their last work; the minute counted follows.
+settle=40
 
 switches() {  # pid: each thread's context switches so far, "tid count" a line
     local task
