@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cursor_rest.h"
+
 #include <QApplication>
 
 class DesktopServices;
@@ -8,6 +10,7 @@ class FontWarmUp;
 // The application object. Handlers report their failures themselves; anything
 // unforeseen that is thrown from one still reaches the error report instead of
 // ending the program. The font database fills on another core from the start.
+// The text cursor rests while the reader leaves the program alone.
 class LivoradaApplication : public QApplication {
 public:
     LivoradaApplication(int &argc, char **argv, FontWarmUp &fonts);
@@ -19,4 +22,5 @@ public:
 private:
     DesktopServices *services_ = nullptr;
     FontWarmUp &fonts_;
+    CursorRest cursorRest_{DesktopCursorRest};
 };

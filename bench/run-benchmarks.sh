@@ -3,10 +3,11 @@
 # its own beside two yardsticks (an empty Qt window of the same size, and that
 # window with one heading in the brochure's font), then in-process the main
 # window's topic switch (a 100 KB text, 4 MB texts of ordinary lines and of one
-# line, and 16 MiB of line ends), scrolling those, and menu hover. The start is
-# taken twice: with the fonts installed here, and with the 400 and more of
-# Debian's fonts-noto-core added (fetched through apt into the build folder and
-# named to fontconfig there, so nothing is installed). Then the start from a
+# line, and 16 MiB of line ends), scrolling those, and menu hover; a topic
+# text's time and memory by its size, from 1 KiB to 16 MiB; pastes; and the
+# program's wake-ups a minute at rest. The start is
+# taken twice: with the machine's own fonts, and with the 400 and more of
+# Debian's fonts-noto-core added (one of the bench's packages). Then the start from a
 # stick, cold and warm (bench/cold_start.sh; as root only, else it says so).
 # Figures only: it never fails on a slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
@@ -16,7 +17,8 @@ runs="${1:-25}"
 
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window heading_window start_watcher ui_timings >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window heading_window start_watcher ui_timings \
+    text_memory paste_timings >/dev/null
 
 # Both programs start alike: on X, with the same locale, and on a D-Bus session
 # of their own as on a desktop (where Qt looks for the accessibility bus).
@@ -35,36 +37,23 @@ start_figures() {
     echo "(targets: first and settled frame at most 1.10x the heading window; peak memory at most its own"
     echo " + 6 MiB; one paint)"
 }
-start_figures
-
-# The machine's own fonts and fonts-noto-core's, named to fontconfig.
-many_fonts="$build/many-fonts"
-if [[ ! -f "$many_fonts/fonts.conf" ]]; then
-    rm -rf "$many_fonts"
-    mkdir -p "$many_fonts"
-    if (cd "$many_fonts" && apt-get download fonts-noto-core >/dev/null 2>&1); then
-        dpkg-deb -x "$many_fonts"/fonts-noto-core_*.deb "$many_fonts/root"
-        cat >"$many_fonts/fonts.conf" <<EOF
+# fonts-noto-core comes with the bench's packages: the machine's own fonts are
+# those without it, the noto folder rejected to fontconfig.
+own_fonts="$build/own-fonts"
+mkdir -p "$own_fonts"
+cat >"$own_fonts/fonts.conf" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <cachedir>$many_fonts/cache</cachedir>
   <include>/etc/fonts/fonts.conf</include>
-  <dir>$many_fonts/root/usr/share/fonts</dir>
+  <selectfont><rejectfont><glob>/usr/share/fonts/truetype/noto/*</glob></rejectfont></selectfont>
 </fontconfig>
 EOF
-        # Without a cache, every start would read all the font files; it is
-        # kept here, the first folder for caches named.
-        FONTCONFIG_FILE="$many_fonts/fonts.conf" fc-cache >/dev/null 2>&1 || true
-    fi
-fi
+echo "With the machine's $(FONTCONFIG_FILE="$own_fonts/fonts.conf" fc-list | wc -l) fonts:"
+FONTCONFIG_FILE="$own_fonts/fonts.conf" start_figures
 echo
-if [[ -f "$many_fonts/fonts.conf" ]]; then
-    echo "With $(FONTCONFIG_FILE="$many_fonts/fonts.conf" fc-list | wc -l) fonts installed (fonts-noto-core added):"
-    FONTCONFIG_FILE="$many_fonts/fonts.conf" start_figures
-else
-    echo "(no start figures with 400+ fonts: apt-get could not fetch fonts-noto-core)"
-fi
+echo "With $(fc-list | wc -l) fonts installed (fonts-noto-core added):"
+start_figures
 
 echo
 "$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/cold_start.sh" "$runs" "$build/bench/start_watcher" \
@@ -77,3 +66,21 @@ echo "Main window in-process (offscreen platform)"
 QT_QPA_PLATFORM=offscreen "$build/bench/ui_timings" || true
 echo "(targets: a topic switch to the 100 KB text below 5 ms, to any text of up to 16 MiB well under"
 echo " a second, a scroll step below 16 ms, 1,000 moves below 100 ms)"
+
+echo
+echo "A topic text by its size, in-process (offscreen platform), one process a size: click to painted,"
+echo "and the resident memory it adds after the first and the second showing, and at its peak"
+for bytes in 1024 16384 262144 1048576 4194304 16777216; do
+    QT_QPA_PLATFORM=offscreen "$build/bench/text_memory" "$bytes" 2>/dev/null || true
+done
+echo "(targets: 16 MiB no slower than before; at most 3x its size added once shown twice, and no peak above that)"
+
+echo
+echo "Pastes of 1 MiB into a multi-line field, in-process (offscreen platform)"
+QT_QPA_PLATFORM=offscreen "$build/bench/paste_timings" 2>/dev/null || true
+
+echo
+echo "Wake-ups at rest, a text topic or the join form shown (the cursor rests 10 s after the last click)"
+"$root/tests/support/with-xvfb" --wm dbus-run-session -- bash "$root/bench/idle_wakeups.sh" \
+    Livorada="$build/program/Livorada" 2>/dev/null || true
+echo "(target: at most one a minute)"

@@ -16,7 +16,7 @@ class QTextBlock;
 // MostParagraphs lines holds several lines in each paragraph, one below the
 // other. Either way each character shows, in the text's order, and every line
 // of the text starts on a line of its own.
-void setTextAreaText(QPlainTextEdit &area, const QString &text);
+void setTextAreaText(QPlainTextEdit &area, QString text);
 
 constexpr qsizetype LongestParagraph = 8192;
 constexpr qsizetype MostParagraphs = 50000;

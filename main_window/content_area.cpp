@@ -2,6 +2,7 @@
 
 #include "desktop_services.h"
 #include "form1_parts.h"
+#include "large_blocks.h"
 #include "text_area_text.h"
 #include "topic_bars.h"
 #include "topic_text.h"
@@ -39,11 +40,13 @@ bool ContentArea::showTopicText(TopicNumber topic)
 {
     auto *memo = parts_.Memo1.as<QPlainTextEdit>();
     memo->clear();
-    const TopicText text = readTopicText(state_.ProgramDir + TopicTable::textFile(topic));
+    // From the first text on; the start, whose blocks are small, is left as it was.
+    handBackLargeBlocks();
+    TopicText text = readTopicText(state_.ProgramDir + TopicTable::textFile(topic));
     if (!text.read) {
         services_.reportError(text.failure);
         return false;
     }
-    setTextAreaText(*memo, text.text);
+    setTextAreaText(*memo, std::move(text.text));
     return true;
 }

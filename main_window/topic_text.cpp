@@ -33,6 +33,7 @@ QString decode(const QByteArray &bytes)
             text.remove(0, 1);
         return text;
     }
+    text = QString();  // not to hold two texts at once
     return fromWindows1251(bytes);
 }
 
@@ -42,14 +43,12 @@ bool isControl(char16_t c)
     return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
 
-}  // namespace
-
-QString topicTextContent(const QByteArray &bytes)
+// The decoded text's line ends as LF and its control characters marked, in
+// its own memory: neither makes it longer.
+QString cleaned(QString text)
 {
-    const QString decoded = decode(bytes);
-    QString text(decoded.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (const QChar *in = decoded.constBegin(), *end = decoded.constEnd(); in != end;) {
+    for (const QChar *in = out, *end = text.constEnd(); in != end;) {
         const char16_t c = (in++)->unicode();
         if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && in != end && *in == u'\n')
@@ -71,15 +70,26 @@ QString topicTextContent(const QByteArray &bytes)
     return text;
 }
 
+}  // namespace
+
+QString topicTextContent(const QByteArray &bytes)
+{
+    return cleaned(decode(bytes));
+}
+
 TopicText readTopicText(const QString &path)
 {
     TopicText result;
-    const FileBytes file = readRegularFile(path, LargestTopicText, QStringLiteral("a text file"));
+    FileBytes file = readRegularFile(path, LargestTopicText, QStringLiteral("a text file"));
     if (!file.read) {
         result.failure = QStringLiteral("Cannot open file \"%1\". %2").arg(shownFileName(path), file.reason);
         return result;
     }
     result.read = true;
-    result.text = topicTextContent(file.bytes);
+    // The file's bytes go before the text is cleaned, so that the largest
+    // text holds at most its bytes and one text's worth at once.
+    QString decoded = decode(file.bytes);
+    file.bytes = QByteArray();
+    result.text = cleaned(std::move(decoded));
     return result;
 }

@@ -25,7 +25,7 @@ test_packages=(
 )
 bench_packages=(
     "${test_packages[@]}"
-    libxcb-damage0-dev fontconfig
+    libxcb-damage0-dev fontconfig fonts-noto-core
 )
 package_packages=(
     dpkg-dev file lintian appstream desktop-file-utils debootstrap

@@ -389,6 +389,11 @@ private slots:
         clock.start();
         f.clickOn("Label5");
         memo->repaint();
+        // It opens at its start, with nothing to undo, however it was handed over.
+        QCOMPARE(memo->textCursor().position(), 0);
+        QVERIFY(!memo->textCursor().hasSelection());
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QVERIFY(!memo->document()->isUndoAvailable());
         memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
         memo->repaint();
         QVERIFY2(clock.elapsed() < patience().count(), qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
