@@ -18,8 +18,16 @@
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# The tests that run there, by CTest name.
-tests='^(e2e\.(start|menu|join|documents|window)-no-wm|accessibility\.names)$'
+# The whole-program tests that run there, each with the test functions it
+# runs (all when none is named): the first screen pixel by pixel against the
+# pictures and a second copy refused, the text topics, the join form's
+# hand-over to the mail program, the chooser.
+checks=(
+    "tst_e2e_window sizePlaceAndPictures secondCopyRefused"
+    "tst_e2e_menu textTopics"
+    "tst_e2e_join sendThroughMailProgram"
+    "tst_e2e_documents"
+)
 
 if [[ "${1:-}" == --inside ]]; then
     # In a mount namespace of its own (below): every mount ends with it.
@@ -35,7 +43,28 @@ if [[ "${1:-}" == --inside ]]; then
     mount -o remount,ro,bind "$system$program_dir"
     mount --bind "$repo/tests/packaging/run-in-system.sh" "$program_dir/Livorada"
     export LIVORADA_SYSTEM="$system"
-    exec ctest --test-dir "$build" -R "$tests" --output-on-failure --timeout 600
+    # The accessibility bus's socket goes there too, where the program sees it.
+    XDG_RUNTIME_DIR="$(mktemp -d /tmp/livorada-runtime.XXXXXX)"
+    export XDG_RUNTIME_DIR
+    failed=()
+    for check in "${checks[@]}"; do
+        read -r -a words <<<"$check"
+        echo "== ${words[*]}"
+        QT_QPA_PLATFORM=xcb LANG=C.UTF-8 ARTEFACTS_DIR="$build/artefacts/minimal-system" \
+            timeout 600 "$repo/tests/support/with-xvfb" "$build/tests/e2e/${words[0]}" "${words[@]:1}" \
+            || failed+=("${words[0]}")
+    done
+    echo "== the accessible tree, over AT-SPI"
+    LANG=C.UTF-8 timeout 300 "$repo/tests/support/with-xvfb" dbus-run-session -- \
+        /usr/bin/python3 "$repo/tests/accessibility/read_accessible_names.py" "$program_dir/Livorada" \
+        || failed+=(accessibility)
+    rm -rf "$XDG_RUNTIME_DIR"
+    if (( ${#failed[@]} )); then
+        echo "== failed in the minimal system: ${failed[*]}"
+        exit 1
+    fi
+    echo "== passed in the minimal system"
+    exit 0
 fi
 
 if (( EUID != 0 )); then
@@ -90,14 +119,16 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 echo "== minimal Debian $suite in $system"
-debootstrap --variant=minbase --include="$(IFS=,; echo "${base[*]}")" "$suite" "$system" >/dev/null
-if chroot "$system" dpkg-query -W -f='${Package}\n' | grep -E '^lib(qt|gl|egl|opengl|gles)'; then
+debootstrap --variant=minbase "$suite" "$system" >/dev/null
+cp /etc/resolv.conf "$system/etc/resolv.conf"
+chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${base[@]}" >/dev/null
+if chroot "$system" dpkg-query -W -f='${Package}\n' | grep -E '^(libqt|libgl1|libglx|libegl|libopengl|libgles)'; then
     echo "test-portable-in-minimal-debian.sh: the minimal system holds Qt or GL" >&2
     exit 1
 fi
 
-folder_name="$(tar --list --gzip --file "$archive" | head -n 1)"
-folder_name="${folder_name%%/*}"
+folder_name="$(tar --list --gzip --file "$archive" | sed -n '1s|/.*||p')"
 unpacked="/opt/Брошюра с флешки"
 mkdir -p "$system$unpacked"
 tar --extract --gzip --file "$archive" --directory "$system$unpacked" --no-same-owner
