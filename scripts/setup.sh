@@ -31,7 +31,7 @@ debian13_packages=(debootstrap git)
 # the tools to fetch and build Debian's qt6-base source, and the libraries of
 # what the program uses (xcb, input, fonts, D-Bus and the AT-SPI bridge).
 portable_packages=(
-    dpkg-dev ninja-build perl python3 binutils patchelf
+    dpkg-dev ninja-build perl python3 binutils
     libdbus-1-dev libatspi2.0-dev libglib2.0-dev libfontconfig-dev libfreetype-dev
     libx11-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev libsm-dev libice-dev
     libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
