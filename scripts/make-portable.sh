@@ -7,7 +7,7 @@
 # The Debian package (scripts/make-deb.sh) stays on Debian's shared Qt.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" run
+"$root/scripts/setup.sh" run >&2
 qt="$("$root/scripts/build-static-qt.sh")"
 build="$root/build/portable"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_PREFIX_PATH="$qt" >/dev/null
