@@ -2,8 +2,8 @@
 # [-DSTRIP=strip] [-DCARRIED="libxcb-util.so.1;..."] -P make-portable.cmake. The archive holds one
 # folder named like the archive (livorada-VERSION-portable/) with the program folder's
 # executable, text/, @2x pictures (pictures@2x.rcc), brought fonts (layout-fonts.rcc), the
-# launcher start.sh (for a folder without execute bits) and the README; and, in lib/, the
-# libraries named in CARRIED, found where the executable's loader finds them (an executable
+# launcher start.sh (for a folder without execute bits) and the README; and, in lib/, those
+# libraries named in CARRIED that it needs, found where the executable's loader finds them (an executable
 # linked against a static Qt needs those a desktop's base lacks). Owner, group and times are
 # fixed and the names sorted, so the same build makes the same archive.
 foreach(variable PROGRAM_DIR README LAUNCHER ARCHIVE)
@@ -40,19 +40,14 @@ if(CARRIED)
         message(FATAL_ERROR "libraries not found for ${PROGRAM_DIR}/Livorada: ${unresolved}")
     endif()
     file(MAKE_DIRECTORY ${folder}/lib)
-    foreach(name ${CARRIED})
-        set(found "")
-        foreach(library ${libraries})
-            get_filename_component(library_name ${library} NAME)
-            if(library_name STREQUAL name)
-                set(found ${library})
-            endif()
-        endforeach()
-        if(NOT found)
-            message(FATAL_ERROR "${name}, to be carried in lib/, is not among what Livorada needs: ${libraries}")
+    # Those named that the executable needs (a newer Qt asks for one more).
+    foreach(library ${libraries})
+        get_filename_component(library_name ${library} NAME)
+        list(FIND CARRIED ${library_name} carried)
+        if(carried GREATER -1)
+            # The file itself under the name the executable asks for.
+            file(COPY_FILE ${library} ${folder}/lib/${library_name})
         endif()
-        # The file itself under the name the executable asks for.
-        file(COPY_FILE ${found} ${folder}/lib/${name})
     endforeach()
 endif()
 # The reader gets the executable without its debugging symbols, as in the package.

@@ -37,7 +37,7 @@ portable_packages=(
     libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
     libxcb-render0-dev libxcb-render-util0-dev libxcb-shape0-dev libxcb-shm0-dev
     libxcb-sync-dev libxcb-xfixes0-dev libxcb-xinerama0-dev libxcb-xkb-dev libxcb-util-dev
-    libxcb-xinput-dev
+    libxcb-xinput-dev libxcb-cursor-dev
 )
 
 wanted=("${build_packages[@]}")
