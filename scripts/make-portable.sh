@@ -10,6 +10,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" run >&2
 qt="$("$root/scripts/build-static-qt.sh")"
 build="$root/build/portable"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_PREFIX_PATH="$qt" >/dev/null
+# Debian's Qt from 6.5 on leaves its plugins out of find_package by default,
+# where a static Qt links them in through it.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_PREFIX_PATH="$qt" \
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target portable >/dev/null
 ls "$build"/livorada-*-portable.tar.gz
