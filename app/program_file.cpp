@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <cerrno>
+#include <errno.h>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/auxv.h>
@@ -32,11 +33,10 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 // The path the program was started by, made absolute and with links
 // resolved, if it leads to the running file.
-QByteArray startedPath()
+QByteArray startedPath(const char *started, const char *runningFile)
 {
     struct stat running {};
-    const auto *started = reinterpret_cast<const char *>(getauxval(AT_EXECFN));
-    if (!started || ::stat("/proc/self/exe", &running) != 0)
+    if (!started || !*started || ::stat(runningFile, &running) != 0)
         return {};
     QByteArray path(started);
     if (!path.startsWith('/')) {
@@ -68,12 +68,25 @@ QByteArray startedPath()
     return {};
 }
 
+// The program's path as the dynamic loader was given it, when the loader was
+// started itself with the program as its argument (how a folder on a stick
+// without execute bits starts it): the kernel then ran the loader as the
+// program, which has no loader of its own (no AT_BASE), and /proc/self/exe
+// names the loader; the loader hands the program the path it was given as
+// its first argument.
+const char *programGivenToLoader()
+{
+    return getauxval(AT_BASE) == 0 ? program_invocation_name : nullptr;
+}
+
 }  // namespace
 
 QString programFilePath()
 {
+    if (const char *given = programGivenToLoader())
+        return fileNameFromBytes(startedPath(given, given));
     QByteArray path = readLink(AT_FDCWD, "/proc/self/exe");
     if (path.isEmpty())
-        path = startedPath();
+        path = startedPath(reinterpret_cast<const char *>(getauxval(AT_EXECFN)), "/proc/self/exe");
     return fileNameFromBytes(path);
 }

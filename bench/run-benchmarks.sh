@@ -9,6 +9,10 @@
 # taken twice: with the machine's own fonts, and with the 400 and more of
 # Debian's fonts-noto-core added (one of the bench's packages). Then the start from a
 # stick, cold and warm (bench/cold_start.sh; as root only, else it says so).
+# The portable folder (scripts/make-portable.sh: linked against a static Qt)
+# is measured beside today's program: its size and its archive's, its start
+# against today's program and the heading window, start by start, and its
+# cold start, reading everything it needs from the stick.
 # Figures only: it never fails on a slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -55,11 +59,30 @@ echo
 echo "With $(fc-list | wc -l) fonts installed (fonts-noto-core added):"
 start_figures
 
+# The portable folder, unpacked from its archive.
+archive="$(bash "$root/scripts/make-portable.sh")"
+portable="$build/portable-folder"
+rm -rf "$portable"
+mkdir -p "$portable"
+tar --extract --gzip --file "$archive" --directory "$portable"
+portable_program="$(echo "$portable"/livorada-*-portable/Livorada)"
+echo
+echo "The portable folder (static Qt): folder $(du -sb "$(dirname "$portable_program")" | awk '{ printf "%.1f MB", $1 / 1e6 }'),"\
+     "archive $(stat -c %s "$archive" | awk '{ printf "%.1f MB", $1 / 1e6 }');"\
+     "today's program folder $(du -sb "$build/program" | awk '{ printf "%.1f MB", $1 / 1e6 }')"
+"$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/start_figures.sh" "$runs" \
+    "$build/bench/start_watcher" "portable folder"="$portable_program" Livorada="$build/program/Livorada" \
+    "heading window"="$build/bench/heading_window" || true
+echo "(targets: at most 16 MB as a folder and 8 MB as an archive; first frame at least 1.10x faster than"
+echo " today's program, peak memory at least 8 MiB lower)"
+
 echo
 "$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/cold_start.sh" "$runs" "$build/bench/start_watcher" \
-    Livorada="$build/program/Livorada" "heading window"="$build/bench/heading_window" || true
+    Livorada="$build/program/Livorada" "heading window"="$build/bench/heading_window" \
+    "portable folder"="$portable_program" || true
 echo "(targets: at most 1 MiB read before the first frame at read-ahead 128 KiB, 2 MiB at 2560 KiB, at most"
-echo " 12 reads; cold first frame at most 1.10x the warm one)"
+echo " 12 reads; cold first frame at most 1.10x the warm one; the portable folder, which reads its Qt from"
+echo " the stick too, at most 6 MiB in at most 60 reads at 128 KiB)"
 
 echo
 echo "Main window in-process (offscreen platform)"

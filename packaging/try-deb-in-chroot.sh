@@ -1,6 +1,6 @@
 #!/bin/bash
 # Tries the Debian package on a clean Debian 12 system: a minimal chroot made
-# with debootstrap from Debian's package registry (or one made before, given
+# with debootstrap from its default Debian mirror (or one made before, given
 # as the second argument), with only the tools the try needs (an X server,
 # xdotool, gio) added. try-deb.sh then installs, starts and removes the
 # package inside it. Needs root.
@@ -11,7 +11,7 @@ package="$(realpath "$1")"
 system="${2:-$(mktemp -d /tmp/livorada-chroot.XXXXXX)}"
 
 if [[ ! -x "$system/usr/bin/apt-get" ]]; then
-    debootstrap --variant=minbase bookworm "$system" http://deb.debian.org/debian >/dev/null
+    debootstrap --variant=minbase bookworm "$system" >/dev/null
 fi
 
 mounted=()

@@ -2,7 +2,8 @@
 # Installs the Debian packages the brochure needs: "run" for building and
 # running it, "test" for that and the test suite as well, "bench" for the
 # benchmarks, "package" for making the Debian package and "debian13" for
-# running the tests in a fresh Debian 13 (scripts/test-in-debian13.sh). Only
+# running the tests in a fresh Debian 13 (scripts/test-in-debian13.sh),
+# "portable" for the static Qt of the portable folder. Only
 # what is missing is installed; apt-get runs through sudo when not run as root.
 set -euo pipefail
 
@@ -31,6 +32,18 @@ package_packages=(
     dpkg-dev file lintian appstream desktop-file-utils debootstrap
 )
 debian13_packages=(debootstrap git)
+# The static Qt the portable folder is linked against (scripts/build-static-qt.sh):
+# the tools to fetch and build Debian's qt6-base source, and the libraries of
+# what the program uses (xcb, input, fonts, D-Bus and the AT-SPI bridge).
+portable_packages=(
+    dpkg-dev ninja-build perl python3 binutils
+    libdbus-1-dev libatspi2.0-dev libglib2.0-dev libfontconfig-dev libfreetype-dev
+    libx11-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev libsm-dev libice-dev
+    libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
+    libxcb-render0-dev libxcb-render-util0-dev libxcb-shape0-dev libxcb-shm0-dev
+    libxcb-sync-dev libxcb-xfixes0-dev libxcb-xinerama0-dev libxcb-xkb-dev libxcb-util-dev
+    libxcb-xinput-dev libxcb-cursor-dev
+)
 
 wanted=("${build_packages[@]}")
 case "${1:-run}" in
@@ -39,7 +52,8 @@ case "${1:-run}" in
     bench) wanted+=("${bench_packages[@]}") ;;
     package) wanted+=("${package_packages[@]}") ;;
     debian13) wanted+=("${debian13_packages[@]}") ;;
-    *) echo "usage: setup.sh [run|test|bench|package|debian13]" >&2; exit 2 ;;
+    portable) wanted+=("${portable_packages[@]}") ;;
+    *) echo "usage: setup.sh [run|test|bench|package|debian13|portable]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -76,7 +76,7 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 echo "== Debian 13 in $system"
-debootstrap --variant=minbase trixie "$system" http://deb.debian.org/debian >/dev/null
+debootstrap --variant=minbase trixie "$system" >/dev/null
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 mount -t proc proc "$system/proc"
 mount -t sysfs sysfs "$system/sys"

@@ -355,8 +355,9 @@ QString artefactsFolder()
     return folder;
 }
 
-ProgramSession::ProgramSession(const QProcessEnvironment &environment, const QString &program)
-    : program_(program)
+ProgramSession::ProgramSession(const QProcessEnvironment &environment, const QString &program,
+                               const QStringList &arguments)
+    : program_(program), arguments_(arguments)
 {
     QProcessEnvironment env = environment;
     env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
@@ -379,7 +380,7 @@ ProgramSession::~ProgramSession()
 
 bool ProgramSession::start(QSize mainSize)
 {
-    process_.start(program_, {});
+    process_.start(program_, arguments_);
     if (!process_.waitForStarted(10000))
         return false;
     // The main window is this process's window of the main window's size.

@@ -14,9 +14,11 @@
 // with xdotool, the screen read back in pixels.
 class ProgramSession {
 public:
-    // Starts the executable with the given environment (a recording desktop's).
+    // Starts the executable with the given environment (a recording desktop's),
+    // or a command that ends in it (a launcher that execs it) with its arguments.
     explicit ProgramSession(const QProcessEnvironment &environment,
-                            const QString &program = QStringLiteral(LIVORADA_PROGRAM));
+                            const QString &program = QStringLiteral(LIVORADA_PROGRAM),
+                            const QStringList &arguments = {});
     ~ProgramSession();
 
     // Starts it and waits (bounded) for its main window to be on screen, of
@@ -47,6 +49,7 @@ public:
 private:
     QProcess process_;
     QString program_;
+    QStringList arguments_;
     QString mainWindow_;
 };
 

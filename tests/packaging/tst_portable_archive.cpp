@@ -1,7 +1,9 @@
 // The portable archive as a reader gets it: made by the build's one command,
 // unpacked into a folder with spaces and Cyrillic in its name on a read-only
 // mount, and started from there. The program shows a text topic from the
-// unpacked text folder and hands over a document lying there.
+// unpacked text folder and hands over a document lying there. Copied to a
+// folder whose files have no execute bit (a FAT32 stick as desktops mount
+// it), it starts through its launcher, run with sh.
 #include "document_list.h"
 #include "main_window_look.h"
 #include "panels.h"
@@ -15,6 +17,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QClipboard>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +34,19 @@ const QString FolderName = QStringLiteral("livorada-" LIVORADA_VERSION "-portabl
 const QString ChooserTitle = QStringLiteral("Открытие документа по выбору");
 constexpr QPoint OpenButton{212, 539};  // the chooser's "Открыть документ, выбранный из списка тем"
 constexpr int TextTopic = 2;
+
+// The dynamic loader the executable asks for.
+QString loaderOf(const QString &program)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--program-headers"), program});
+    if (!readelf.waitForFinished(10000))
+        return {};
+    const QString headers = QString::fromUtf8(readelf.readAllStandardOutput());
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("program interpreter: ([^\\]]+)\\]")).match(headers);
+    return match.hasMatch() ? QFileInfo(match.captured(1)).canonicalFilePath() : QString();
+}
 
 // A topic text as the reader is to see it, read from the file given.
 QString topicText(const QString &path)
@@ -45,6 +63,29 @@ QString topicText(const QString &path)
     return text.trimmed();
 }
 
+// Shown in the program from the folder given, the text topic is the file
+// there: copied out of the text area (a right-button press gives it the
+// keyboard).
+bool showsTextTopic(ProgramSession &program, const QString &folder)
+{
+    const QString expected = topicText(folder + u'/' + TopicTable::textFile(TextTopic));
+    if (expected.isEmpty())
+        return false;
+    program.click(captionPoint(TextTopic));
+    program.moveTo(TextArea);
+    QString copied;
+    return waitUntil([&] {
+        program.press(3);
+        program.release(3);
+        windows::focus(program.mainWindow());
+        QGuiApplication::clipboard()->clear();
+        program.key("ctrl+a");
+        program.key("ctrl+c");
+        waitUntil([&] { return !(copied = clipboardText()).isEmpty(); }, 1000);
+        return copied.trimmed() == expected;
+    }, 15000);
+}
+
 }  // namespace
 
 class PortableArchiveTest : public QObject {
@@ -59,7 +100,7 @@ private slots:
         const QString archive = scratch.filePath(FolderName + QStringLiteral(".tar.gz"));
         QVERIFY(runs(QStringLiteral(LIVORADA_CMAKE),
                      {"-DPROGRAM_DIR=" LIVORADA_PROGRAM_DIR, "-DREADME=" LIVORADA_PORTABLE_README, "-DSTRIP=" LIVORADA_STRIP,
-                      "-DARCHIVE=" + archive, "-P", LIVORADA_PORTABLE_MAKER}));
+                      "-DLAUNCHER=" LIVORADA_PORTABLE_LAUNCHER, "-DARCHIVE=" + archive, "-P", LIVORADA_PORTABLE_MAKER}));
         QVERIFY(QFileInfo(archive).isFile());
 
         const QString unpacked = scratch.filePath("Брошюра с флешки");
@@ -108,11 +149,14 @@ private slots:
             QVERIFY2(carried.size() > 0, name);
             QVERIFY2(carried.readAll() == built.readAll(), name);
         }
+        const QFileInfo launcher(folder + QStringLiteral("/start.sh"));
+        QVERIFY(launcher.isFile());
         QFile readme(folder + QStringLiteral("/README.txt"));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         const QString said = QString::fromUtf8(readme.readAll());
-        for (const char *package : {"libqt6widgets6", "qt6-qpa-plugins", "xdg-utils", "fonts-liberation2"})
-            QVERIFY2(said.contains(QLatin1String(package)), package);
+        // how to start it without execute bits, where it runs, where its source is
+        for (const char *told : {"sh start.sh", "glibc 2.35", "Debian 12", "GPL", "LGPL", "https://tarvelia.example.org/livorada/"})
+            QVERIFY2(said.contains(QLatin1String(told)), told);
         QVERIFY(said.contains(QStringLiteral("По-русски")) && said.contains(QStringLiteral("In English")));
         // Nothing can be written there.
         QFile probe(folder + QStringLiteral("/text/probe"));
@@ -130,23 +174,7 @@ private slots:
         QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(program.process().processId())),
                  folder + QStringLiteral("/Livorada"));
 
-        const QString expected = topicText(folder + u'/' + TopicTable::textFile(TextTopic));
-        QVERIFY(!expected.isEmpty());
-        program.click(captionPoint(TextTopic));
-        program.moveTo(TextArea);
-        QString copied;
-        // Copied out of the text area (a right-button press gives it the
-        // keyboard), the text is the unpacked file's.
-        QVERIFY(waitUntil([&] {
-            program.press(3);
-            program.release(3);
-            windows::focus(program.mainWindow());
-            QGuiApplication::clipboard()->clear();
-            program.key("ctrl+a");
-            program.key("ctrl+c");
-            waitUntil([&] { return !(copied = clipboardText()).isEmpty(); }, 1000);
-            return copied.trimmed() == expected;
-        }, 15000));
+        QVERIFY(showsTextTopic(program, folder));
         program.saveScreenshot("01-text-topic");
 
         program.click(OpenGroupButton);
@@ -165,6 +193,32 @@ private slots:
         const QString handed = launches.first().first();
         QCOMPARE(handed, folder + QStringLiteral("/text/") + QString::fromUtf8(DocumentFiles[0]));
         QVERIFY2(QFileInfo(handed).isFile(), qPrintable(handed));
+    }
+
+    // Copied to a folder whose files have no execute bit, the program starts
+    // through its launcher run with sh, the system's loader running the
+    // executable, and finds its title and texts in that folder.
+    void startsThroughItsLauncherWithoutExecuteBits()
+    {
+        QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("Флешка FAT32"))));
+        const QString stick = scratch.filePath(QStringLiteral("Флешка FAT32/") + FolderName);
+        QVERIFY(runs("cp", {"-R", folder, stick}));
+        QVERIFY(runs("chmod", {"-R", "a-x,a+X,u+w", stick}));
+        QDirIterator files(stick, QDir::Files, QDirIterator::Subdirectories);
+        int count = 0;
+        for (; files.hasNext(); ++count)
+            QVERIFY2(!QFileInfo(files.next()).isExecutable(), qPrintable(files.filePath()));
+        QVERIFY(count > 2);
+
+        RecordingDesktop desktop;
+        ProgramSession program(desktop.environment(), QStringLiteral("sh"), {stick + QStringLiteral("/start.sh")});
+        QVERIFY(program.start());
+        QCOMPARE(windowTitle(program.mainWindow()), QStringLiteral("Livorada"));
+        const QString loader = loaderOf(stick + QStringLiteral("/Livorada"));
+        QVERIFY(!loader.isEmpty());
+        QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(program.process().processId())).canonicalFilePath(), loader);
+        QVERIFY(showsTextTopic(program, stick));
+        program.saveScreenshot("03-started-by-launcher");
     }
 
 private:
