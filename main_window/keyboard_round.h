@@ -33,8 +33,8 @@ public:
 
     // The round in Tab's order, over the controls built so far.
     void applyTabOrder();
-    // Tab or Shift+Tab, with moveOn the window's own step along the order.
-    bool tab(const std::function<bool()> &moveOn);
+    // Tab (forward) or Shift+Tab, with moveOn the window's own step along the order.
+    bool tab(bool forward, const std::function<bool()> &moveOn);
     // The window come to the front with no control focused.
     void focusFirstTextField();
 
@@ -43,6 +43,7 @@ private:
     void MenuKeyPoint(TopicNumber topic);
     void MenuKeyChoose();
     void ContactsKey();
+    void announce(const QString &message, const QString &nextStop);
     void raiseFocusOverlays();
     QWidget *roundStop(const QString &name) const;
     QList<QWidget *> textFields() const;
@@ -56,4 +57,6 @@ private:
     TopicMenu *menu_ = nullptr;
     Announcer *announcer_ = nullptr;
     QStringList round_;  // after the menu, in Tab's order
+    QWidget *announcedFrom_ = nullptr;  // where the focus was at the last announcement
+    QString announcedNext_;             // the stop it told of, for the next Tab from there
 };

@@ -9,6 +9,7 @@
 #include "form1_layout.h"
 #include "form1_texts.h"
 #include "group_data.h"
+#include "group_name.h"
 #include "header_icons.h"
 #include "instance_check.h"
 #include "join_form.h"
@@ -70,8 +71,10 @@ std::unique_ptr<FormControls> TForm1::buildFrame()
     // Before a control's coming into being asks for the window's accessible face.
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
-    // The desktop (taskbar, window list) shows the application title.
+    // The desktop (taskbar, window list) shows the application title; a
+    // screen reader names the brochure.
     setWindowTitle(applicationTitle_);
+    setAccessibleName(Form1Texts::WindowSpoken);
     setFont(windowFont());
     setCursor(Qt::SizeAllCursor);
     setFixedSize(PicturePlaces::MainWindow);
@@ -91,6 +94,7 @@ void TForm1::FormCreate(const QString &programFile)
     bars_.placeAt(1);
     state_.View = ContentView::TopicPicture;
     content_.showContent();
+    describeForScreenReaders();
 
     const qsizetype slash = programFile.lastIndexOf(u'/');
     state_.ProgramDir = programFile.left(slash + 1);
@@ -189,6 +193,7 @@ bool TForm1::ShowTopic(bool KeepCurrent)
     if (!kind)
         return true;
     bars_.markCurrent();
+    describeForScreenReaders();
     switch (*kind) {
     case TopicKind::Picture:
         switchTo(ContentView::TopicPicture);
@@ -208,6 +213,11 @@ bool TForm1::ShowTopic(bool KeepCurrent)
         return true;
     }
     return true;
+}
+
+void TForm1::describeForScreenReaders()
+{
+    setAccessibleDescription(Form1Texts::windowDescription(GroupTexts::GroupName, TopicTable::title(state_.CurrentTopic)));
 }
 
 // The contacts over the backdrop: no topic, so the bars hide while they are up.
@@ -234,7 +244,7 @@ void TForm1::Image10Click()
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    return keyboard_->tab([this, next] { return QWidget::focusNextPrevChild(next); });
+    return keyboard_->tab(next, [this, next] { return QWidget::focusNextPrevChild(next); });
 }
 
 void TForm1::focusInEvent(QFocusEvent *event)

@@ -55,6 +55,8 @@ private:
     void makeParts();
     void bindEvents();
     void switchTo(ContentView view);
+    // The window's description names the topic shown.
+    void describeForScreenReaders();
     void ShowContacts();
     void Image9Click();
     void Image10Click();
