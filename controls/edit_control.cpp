@@ -13,8 +13,8 @@ EditControl::EditControl(QWidget *parent) : QLineEdit(parent) {}
 // told of first hides the focus from Orca.
 void EditControl::focusInEvent(QFocusEvent *event)
 {
-    framed_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (!framed_) {
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (!byTab) {
         QLineEdit::focusInEvent(event);
         return;
     }
@@ -26,16 +26,12 @@ void EditControl::focusInEvent(QFocusEvent *event)
     });
 }
 
-void EditControl::focusOutEvent(QFocusEvent *event)
-{
-    framed_ = false;
-    QLineEdit::focusOutEvent(event);
-}
-
 void EditControl::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    if (!framed_ || !hasFocus())
+    // Qt marks a window whose focus the Tab key has moved; a window worked
+    // with the mouse alone never shows the frame.
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return;
     QPainter painter(this);
     drawFocusFrame(painter, rect());

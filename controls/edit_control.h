@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 
-// A one-line field. Reached by the keyboard, it shows the focus frame every
-// other stop shows (focus_frame.h); clicked into, it looks as it always did.
+// A one-line field. Once the keyboard has moved the focus in its window, it
+// shows the focus frame every other stop shows (focus_frame.h); worked with
+// the mouse alone, it looks as it always did.
 // Qt 6.4 tells a screen reader of the caret a field reached by Tab puts
 // in place before it tells of the field's focus, and Orca, having followed
 // the caret there in silence, takes the focus for no news and never names
@@ -16,9 +17,5 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    bool framed_ = false;  // the focus came by the keyboard
 };

@@ -67,7 +67,7 @@ void TForm3::showEvent(QShowEvent *event)
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (returnKey && Edit1.widget()->hasFocus()) {
+    if (returnKey && focusWidget() == Edit1.widget()) {
         SpeedButton1Click();
         return;
     }

@@ -20,6 +20,8 @@
 #include "topic_menu.h"
 #include "window_font.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <utility>
 
@@ -252,4 +254,20 @@ void TForm1::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     if (event->reason() == Qt::ActiveWindowFocusReason)
         keyboard_->focusFirstTextField();
+}
+
+// The window back in front (a secondary window or a box closed): a screen
+// reader hears again where the focus is, which Qt from 6.8 on does not tell
+// it, the focus having never left the window. (Orca takes a second word of
+// the same focus, from an older Qt, as one.)
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !QAccessible::isActive())
+        return;
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused == this || focused->window() != this)
+        return;
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

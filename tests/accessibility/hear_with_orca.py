@@ -6,7 +6,9 @@ its debug file), in a home, runtime and settings folder of its own, then the
 program with accessibility on, on the current X display and D-Bus session;
 presses keys with xdotool and, after each step, waits (with a bound) until
 Orca has said every sentence the step expects, in order. Prints what Orca
-said at each step; fails at the first step whose sentences did not come.
+said at each step and goes on past a step whose sentences did not come
+(the focus is where the keys took it all the same); fails if any did not,
+and stops where a control to go to is never reached.
 
 Usage: hear_with_orca.py PROGRAM
 """
@@ -22,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = "/usr/bin/python3"  # Debian's own, with Orca's modules
 STEP_TIMEOUT_S = 30  # a step's sentences, on a loaded machine
 START_TIMEOUT_S = 60  # Orca and the program up
+TAB_TIMEOUT_S = 10  # Orca's word on a control Tab reaches on the way to another
 
 AIMS_TITLE = 'Цели инициативной группы "Тарвелия"'
 AIMS = [
@@ -155,18 +158,16 @@ def wait_for_keyboard(title):
 
 
 def tab_to(log, name):
-    """Tab until Orca names the control; each Tab waits for Orca's word on it."""
-    for _ in range(20):
+    """Tab until Orca names the control; each Tab waits for Orca's word on it
+    (a while: a control Orca says nothing of is passed)."""
+    for _ in range(25):
         since = len(log.sentences())
         press(["Tab"])
-        deadline = time.monotonic() + STEP_TIMEOUT_S
-        while time.monotonic() < deadline:
+        deadline = time.monotonic() + TAB_TIMEOUT_S
+        said = []
+        while time.monotonic() < deadline and not said:
             said = spoken_only(log.sentences()[since:])
-            if said:
-                break
             time.sleep(0.1)
-        else:
-            return False
         if heard_in_order(said, [name]):
             return True
         # A control Orca says more of than its name: wait out its words.
@@ -200,7 +201,7 @@ def main():
                              "--debug-file", log.path], env=environment,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program_process = None
-    failed = None
+    failed = []
     try:
         started, said = log.wait_for(0, ["Screen reader on"], START_TIMEOUT_S)
         if not started:
@@ -210,7 +211,7 @@ def main():
         program_process = subprocess.Popen([program], env=environment)
         for number, step in enumerate(STEPS):
             if step.tab_to and not tab_to(log, step.tab_to):
-                failed = f"step {number} ({step.name}): Tab never reached {step.tab_to!r}"
+                failed.append(f"step {number} ({step.name}): Tab never reached {step.tab_to!r}")
                 break
             if number:
                 since = len(log.sentences())
@@ -221,13 +222,12 @@ def main():
             for sentence in spoken_only(said):
                 print(f"     {sentence}")
             if not found:
-                failed = f"step {number} ({step.name}): expected, in order, {step.heard}"
-                break
+                failed.append(f"step {number} ({step.name}): expected, in order, {step.heard}")
             if number == 0 and not wait_for_keyboard("Livorada"):
-                failed = "the main window never had the keyboard"
+                failed.append("the main window never had the keyboard")
                 break
         if failed:
-            print("FAILED", failed)
+            print("FAILED:", *failed, sep="\n  ")
             return 1
         print("every step heard as expected")
         return 0
