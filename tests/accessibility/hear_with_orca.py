@@ -42,19 +42,41 @@ HISTORY = [
 ]
 GROUP = 'Инициативная группа "Тарвелия"'
 FIRST_MAIL = "asb@example.org"
-MAIL_BUTTON = "Электронная почта " + FIRST_MAIL
-CHOOSER_BUTTON = "Открыть группу push button"
-HISTORY_BUTTON = "Краткая история образования push button"
-ATTACH_BUTTON = "Прикрепить файл push button"
+
+
+# What Orca says, as a part of its sentences to find: the words as they are,
+# then a role's name as one of the versions of Orca (and AT-SPI) names it.
+def words(text):
+    return re.escape(text)
+
+
+def button(name):
+    return words(name) + r" (?:push )?button"
+
+
+def field(name):
+    return words(name) + r" (?:text|entry)"
+
+
+MAIL_BUTTON = button("Электронная почта " + FIRST_MAIL)
+CHOOSER_BUTTON = button("Открыть группу")
+HISTORY_BUTTON = button("Краткая история образования")
+ATTACH_BUTTON = button("Прикрепить файл")
 
 
 class Step:
     """Keys pressed, then the sentences Orca must say, in this order (each a
-    part of what it says). tab_to: before the keys, Tab is pressed until
-    Orca names this control (the round's order is not this test's matter)."""
+    part of what it says: words as they are, or a pattern of words() and a
+    role's). tab_to: before the keys, Tab is pressed until Orca names this
+    control (the round's order is not this test's matter)."""
 
     def __init__(self, name, keys, heard, tab_to=None):
-        self.name, self.keys, self.heard, self.tab_to = name, keys, heard, tab_to
+        self.name, self.keys, self.tab_to = name, keys, tab_to
+        self.heard = [part if isinstance(part, Pattern) else Pattern(words(part)) for part in heard]
+
+
+class Pattern(str):
+    """A part of Orca's sentences as a regular expression."""
 
 
 # Each step starts where the one before it left the focus.
@@ -64,25 +86,25 @@ STEPS = [
     Step("Enter on the aims", ["Return"], [AIMS_TITLE + ". Далее картинка"] + AIMS),
     Step("Tab to the aims picture", ["Tab"], [AIMS_TITLE + " image"] + AIMS),
     Step("a text topic", ["shift+Tab", "Down", "Return"], ["Кто мы и чем занимаемся. Далее текст темы."]),
-    Step("Tab to its text", ["Tab"], ["Текст темы text", "«Тарвелия» — инициативная группа"]),
+    Step("Tab to its text", ["Tab"], [Pattern(field("Текст темы")), "«Тарвелия» — инициативная группа"]),
     Step("the join form", ["shift+Tab", "End", "Return"], ["Далее анкета для вступления."]),
-    Step("Tab to its first field", ["Tab"], ["Ваши ФИО text"]),
-    Step("its second field", ["Tab"], ["Ваш Email text"]),
-    Step("its third field", ["Tab"], ["Ваш регион text"]),
+    Step("Tab to its first field", ["Tab"], [Pattern(field("Ваши ФИО"))]),
+    Step("its second field", ["Tab"], [Pattern(field("Ваш Email"))]),
+    Step("its third field", ["Tab"], [Pattern(field("Ваш регион"))]),
     Step("the picker", ["Return"], ["dialog"], tab_to=ATTACH_BUTTON),
-    Step("back from the picker", ["Escape"], [ATTACH_BUTTON]),
-    Step("the contacts", ["Return"], ["Контакты. Белозёрова Анна Сергеевна"], tab_to="Как нас найти push button"),
-    Step("Tab to the first contact", ["Tab"], [MAIL_BUTTON]),
+    Step("back from the picker", ["Escape"], [Pattern(ATTACH_BUTTON)]),
+    Step("the contacts", ["Return"], ["Контакты. Белозёрова Анна Сергеевна"], tab_to=button("Как нас найти")),
+    Step("Tab to the first contact", ["Tab"], [Pattern(MAIL_BUTTON)]),
     Step("the sender dialog", ["Return"], ["dialog", GROUP, "Email получателя: " + FIRST_MAIL,
-                                           "занесен в буфер обмена", "Ваш Email text"]),
+                                           "занесен в буфер обмена", Pattern(field("Ваш Email"))]),
     Step("a box", ["x", "Return"], ["Адрес Email ~x~ не корректен!"]),
-    Step("back from the box", ["Return"], ["Ваш Email text"]),
-    Step("back from the dialog", ["Escape"], [MAIL_BUTTON]),
+    Step("back from the box", ["Return"], [Pattern(field("Ваш Email"))]),
+    Step("back from the dialog", ["Escape"], [Pattern(MAIL_BUTTON)]),
     Step("the chooser", ["Return"], ["Открытие документа по выбору", "Чем мы займёмся в 2027 году"],
          tab_to=CHOOSER_BUTTON),
-    Step("back from the chooser", ["Escape"], [CHOOSER_BUTTON]),
-    Step("the history window", ["Return"], ["История группы в картинках"] + HISTORY, tab_to=HISTORY_BUTTON),
-    Step("back from the history window", ["Escape"], [HISTORY_BUTTON]),
+    Step("back from the chooser", ["Escape"], [Pattern(CHOOSER_BUTTON)]),
+    Step("the history window", ["Return"], ["История группы в картинках image"] + HISTORY, tab_to=HISTORY_BUTTON),
+    Step("back from the history window", ["Escape"], [Pattern(HISTORY_BUTTON)]),
 ]
 
 # Orca's echo of a key pressed ("tab ", "left shift "), not a sentence of the program's.
@@ -126,13 +148,14 @@ class OrcaLog:
 
 
 def heard_in_order(said, expected):
+    """Whether the patterns are found in the sentences, one after another."""
     text = " | ".join(said)
     at = 0
     for part in expected:
-        at = text.find(part, at)
-        if at < 0:
+        found = re.compile(part).search(text, at)
+        if not found:
             return False
-        at += len(part)
+        at = found.end()
     return True
 
 
@@ -170,8 +193,6 @@ def tab_to(log, name):
             time.sleep(0.1)
         if heard_in_order(said, [name]):
             return True
-        # A control Orca says more of than its name: wait out its words.
-        log.wait_for(since, [name], 0.5)
     return False
 
 

@@ -11,6 +11,8 @@ file is written a line at a time, for the test to read as Orca goes.
 """
 import builtins
 import sys
+import threading
+import time
 
 ORCA = "/usr/bin/orca"
 
@@ -35,5 +37,23 @@ for check in ("otherOrcas", "other_orcas"):
 for rename in ("setProcessName", "set_process_name"):
     if rename in scope:
         scope[rename] = lambda name: True
+
+
+def keep_flushing():
+    """Where Orca opens its debug file elsewhere than in its start script
+    (no line-at-a-time file, then), what it has written is flushed twice a
+    second all the same."""
+    while True:
+        time.sleep(0.5)
+        debug = sys.modules.get("orca.debug")
+        debug_file = getattr(debug, "debugFile", None)
+        if debug_file is not None and not getattr(debug_file, "line_buffering", True):
+            try:
+                debug_file.flush()
+            except (ValueError, OSError):
+                pass
+
+
+threading.Thread(target=keep_flushing, daemon=True).start()
 sys.argv[0] = ORCA
 sys.exit(scope["main"]())
