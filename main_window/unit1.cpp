@@ -265,6 +265,15 @@ void TForm1::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !QAccessible::isActive())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 no longer reads a window's description as the window comes to
+    // the front: at the first coming, the window tells it.
+    if (!descriptionTold_) {
+        descriptionTold_ = true;
+        QAccessibleAnnouncementEvent told(this, accessibleDescription());
+        QAccessible::updateAccessibility(&told);
+    }
+#endif
     QWidget *focused = QApplication::focusWidget();
     if (!focused || focused == this || focused->window() != this)
         return;

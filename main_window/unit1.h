@@ -78,4 +78,5 @@ private:
     std::unique_ptr<ContactsPanel> contacts_;
     std::unique_ptr<DocumentChooser> chooser_;
     std::unique_ptr<KeyboardRound> keyboard_;
+    bool descriptionTold_ = false;  // at the window's first coming to the front
 };

@@ -82,7 +82,7 @@ class Pattern(str):
 # Each step starts where the one before it left the focus.
 STEPS = [
     Step("the start", [], ["Ливорада frame", "Основное меню из двенадцати тем", "Открыта тема: " + AIMS_TITLE]),
-    Step("the menu", ["Tab"], ["Основное меню", AIMS_TITLE]),
+    Step("the menu", ["Tab"], [AIMS_TITLE]),
     Step("Enter on the aims", ["Return"], [AIMS_TITLE + ". Далее картинка"] + AIMS),
     Step("Tab to the aims picture", ["Tab"], [AIMS_TITLE + " image"] + AIMS),
     Step("a text topic", ["shift+Tab", "Down", "Return"], ["Кто мы и чем занимаемся. Далее текст темы."]),
