@@ -59,7 +59,11 @@ TForm3::TForm3(DesktopServices &services)
 void TForm3::showEvent(QShowEvent *event)
 {
     SecondaryWindow::showEvent(event);
-    Label3.widget()->setAccessibleName(Form3Texts::RecipientLabel + Label5.caption());
+    const QString recipientLine = Form3Texts::RecipientLabel + Label5.caption();
+    Label3.widget()->setAccessibleName(recipientLine);
+    // The dialog tells the same in its description, for a reader that speaks
+    // a dialog coming to the front by its name and description alone (Orca 48).
+    setAccessibleDescription(Form3Texts::GroupName + QStringLiteral(". ") + recipientLine + u' ' + Form3Texts::ClipboardNote);
     Edit1.widget()->setFocus(Qt::OtherFocusReason);
 }
 
