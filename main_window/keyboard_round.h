@@ -12,10 +12,11 @@ class TopicBars;
 class TopicMenu;
 struct Unit1State;
 
-// The main window by keyboard: Tab goes round the menu, the chooser's
-// button, the header icons and whatever the content area shows. The mouse
-// works the window exactly as without these: they let the pointer through
-// and draw nothing until the keyboard brings the focus to them.
+// The main window by keyboard: Tab goes round the menu, whatever the content
+// area shows, then the chooser's button and the header icons; after Enter
+// has announced what now shows, the next Tab goes there. The mouse works
+// the window exactly as without these: they let the pointer through and
+// draw nothing until the keyboard brings the focus to them.
 class KeyboardRound {
 public:
     // The window's handlers that Enter on the menu and on the icons runs.
