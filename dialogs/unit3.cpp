@@ -61,9 +61,13 @@ void TForm3::showEvent(QShowEvent *event)
     SecondaryWindow::showEvent(event);
     const QString recipientLine = Form3Texts::RecipientLabel + Label5.caption();
     Label3.widget()->setAccessibleName(recipientLine);
-    // The dialog tells the same in its description, for a reader that speaks
-    // a dialog coming to the front by its name and description alone (Orca 48).
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 speaks a dialog that comes to the front before its field is
+    // focused by its name and description alone, at times before it has met
+    // the dialog's labels: the description tells the same lines. (Orca 43
+    // reads the labels every time, and would hear them twice.)
     setAccessibleDescription(Form3Texts::GroupName + QStringLiteral(". ") + recipientLine + u' ' + Form3Texts::ClipboardNote);
+#endif
     Edit1.widget()->setFocus(Qt::OtherFocusReason);
 }
 
