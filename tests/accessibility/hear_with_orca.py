@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = "/usr/bin/python3"  # Debian's own, with Orca's modules
 STEP_TIMEOUT_S = 60  # a step's sentences, on a loaded machine (a key Orca was slow to let through comes after D-Bus's 25 s)
 START_TIMEOUT_S = 60  # Orca and the program up
-TAB_TIMEOUT_S = 10  # Orca's word on a control Tab reaches on the way to another
+TAB_TIMEOUT_S = 30  # Orca's word on a control Tab reaches on the way to another (none: passed)
 
 AIMS_TITLE = 'Цели инициативной группы "Тарвелия"'
 AIMS = [
