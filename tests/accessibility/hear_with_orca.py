@@ -85,6 +85,8 @@ STEPS = [
     Step("the menu", ["Tab"], [AIMS_TITLE]),
     Step("Enter on the aims", ["Return"], [AIMS_TITLE + ". Далее картинка"] + AIMS),
     Step("Tab to the aims picture", ["Tab"], [AIMS_TITLE + " image"] + AIMS),
+    # Flat review's "current line" (the keypad's 8, Num Lock off) reads the picture's words.
+    Step("flat review there", ["KP_Up"], [AIMS[0]]),
     Step("a text topic", ["shift+Tab", "Down", "Return"], ["Кто мы и чем занимаемся. Далее текст темы."]),
     Step("Tab to its text", ["Tab"], [Pattern(field("Текст темы")), "«Тарвелия» — инициативная группа"]),
     Step("the join form", ["shift+Tab", "End", "Return"], ["Далее анкета для вступления."]),
