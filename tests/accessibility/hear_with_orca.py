@@ -11,6 +11,8 @@ said at each step and goes on past a step whose sentences did not come
 and stops where a control to go to is never reached.
 
 Usage: hear_with_orca.py PROGRAM
+  With KEEP_ORCA_LOG=FILE in the environment, a failed run leaves Orca's
+  whole debug output in FILE.
 """
 import os
 import re
