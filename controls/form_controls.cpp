@@ -1,6 +1,7 @@
 #include "form_controls.h"
 
 #include "control_events.h"
+#include "edit_control.h"
 #include "flat_button_control.h"
 #include "form_accessible.h"
 #include "label_control.h"
@@ -54,7 +55,7 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
     const QString &caption = spec.caption;
     switch (spec.kind) {
     case ControlKind::Picture:
-        return new PictureControl(parent, spec.picture);
+        return new PictureControl(parent, spec.picture, spec.described);
     case ControlKind::Label: {
         auto *label = new LabelControl(parent, spec.place.height);
         label->setFollowsText(spec.place.width < 0);
@@ -67,7 +68,7 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
         return button;
     }
     case ControlKind::Edit:
-        return new QLineEdit(parent);
+        return new EditControl(parent);
     case ControlKind::Memo:
         return new MemoControl(parent, spec.scrollBars == ScrollBars::Vertical);
     case ControlKind::Panel:

@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <QMimeData>
 
-MemoControl::MemoControl(QWidget *parent, bool verticalScrollBar) : QPlainTextEdit(parent)
+MemoControl::MemoControl(QWidget *parent, bool verticalScrollBar)
+    : QPlainTextEdit(parent), alwaysScrollBar_(verticalScrollBar)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,8 +33,10 @@ void MemoControl::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (zoom_.key(*this, *event))
+    if (zoom_.key(*this, *event)) {
+        followZoom();
         return;
+    }
     // Qt breaks the line at a typed separator as at Enter, and Enter's new
     // line would take the mark of the line it breaks.
     if (!isReadOnly() && (event->text().contains(QChar::ParagraphSeparator)
@@ -59,9 +62,17 @@ void MemoControl::inputMethodEvent(QInputMethodEvent *event)
 
 void MemoControl::wheelEvent(QWheelEvent *event)
 {
-    if (zoom_.wheel(*this, *event))
+    if (zoom_.wheel(*this, *event)) {
+        followZoom();
         return;
+    }
     QPlainTextEdit::wheelEvent(event);
+}
+
+void MemoControl::followZoom()
+{
+    if (!alwaysScrollBar_)
+        setVerticalScrollBarPolicy(zoom_.zoomed() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 bool MemoControl::showsFocusFrame() const

@@ -10,7 +10,8 @@
 // the focus in its window, it shows the focus frame round it. A paste or a
 // drop takes the plain text offered, and is nothing where none is. A
 // paragraph separator typed or pasted stays one in the text as typed
-// (typed_breaks.h), and a copy carries it.
+// (typed_breaks.h), and a copy carries it. One without a scroll bar of its
+// own shows one, once its text is made larger, where the text outgrows it.
 class MemoControl : public QPlainTextEdit {
     Q_OBJECT
 
@@ -31,6 +32,8 @@ protected:
 private:
     bool showsFocusFrame() const;
     void insertTyped(const QString &text);
+    void followZoom();
 
     TextZoom zoom_;
+    bool alwaysScrollBar_;
 };

@@ -1,12 +1,18 @@
 #include "picture_control.h"
 
+#include "focus_frame.h"
+#include "picture_accessible.h"
 #include "picture_store.h"
 
 #include <QPainter>
 
-PictureControl::PictureControl(QWidget *parent, const QString &resource)
-    : QLabel(parent), resource_(resource), natural_(PictureStore::size(resource))
+PictureControl::PictureControl(QWidget *parent, const QString &resource, const QString &words)
+    : QLabel(parent), resource_(resource), words_(words), natural_(PictureStore::size(resource))
 {
+    if (words_.isEmpty())
+        return;
+    PictureAccessible::install();
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QSize PictureControl::sizeHint() const
@@ -34,4 +40,6 @@ void PictureControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), image());
+    if (hasFocus())
+        drawFocusFrame(painter, rect());
 }

@@ -15,6 +15,8 @@ public:
     // never typed or scrolled).
     bool key(QWidget &area, const QKeyEvent &event);
     bool wheel(QWidget &area, const QWheelEvent &event);
+    // Larger than the layout gave.
+    bool zoomed() const { return level_ > 0; }
 
 private:
     void go(QWidget &area, int steps);

@@ -38,6 +38,13 @@ TForm2::TForm2(DesktopServices &services)
     });
 }
 
+// The window opens on its picture, so that a screen reader reads its words at once.
+void TForm2::showEvent(QShowEvent *event)
+{
+    SecondaryWindow::showEvent(event);
+    picture_.widget()->setFocus(Qt::OtherFocusReason);
+}
+
 // The picture can be picked up and dragged, but no place takes it.
 void TForm2::Image2MouseDown()
 {

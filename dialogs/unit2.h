@@ -7,6 +7,9 @@ class TForm2 : public SecondaryWindow {
 public:
     explicit TForm2(DesktopServices &services);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void Image2MouseDown();
 

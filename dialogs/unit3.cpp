@@ -4,6 +4,9 @@
 #include "form3_texts.h"
 #include "picture_places.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace {
 
 using enum ControlKind;
@@ -43,9 +46,40 @@ TForm3::TForm3(DesktopServices &services)
     : SecondaryWindow(services, Form3Frame, Form3Layout),
       Edit1(controls().control("Edit1")),
       Label5(controls().control("Label5")),
-      Label6(controls().control("Label6"))
+      Label6(controls().control("Label6")),
+      Label3(controls().control("Label3"))
 {
     controls().control("SpeedButton1").onClick([this] { SpeedButton1Click(); });
+}
+
+// Each showing starts in the address field, where Return sends as the send
+// button does. A screen reader hears the recipient's line whole, its label
+// with the address: apart, each is too short for a reader that speaks a
+// dialog's longer texts as it opens.
+void TForm3::showEvent(QShowEvent *event)
+{
+    SecondaryWindow::showEvent(event);
+    const QString recipientLine = Form3Texts::RecipientLabel + Label5.caption();
+    Label3.widget()->setAccessibleName(recipientLine);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 speaks a dialog that comes to the front before its field is
+    // focused by its name and description alone, at times before it has met
+    // the dialog's labels: the description tells the same lines. (Orca 43
+    // reads the labels every time, and would hear them twice.)
+    setAccessibleDescription(Form3Texts::GroupName + QStringLiteral(". ") + recipientLine + u' ' + Form3Texts::ClipboardNote);
+#endif
+    Edit1.widget()->setFocus(Qt::OtherFocusReason);
+}
+
+// The field leaves Return to its window.
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (returnKey && focusWidget() == Edit1.widget()) {
+        SpeedButton1Click();
+        return;
+    }
+    SecondaryWindow::keyPressEvent(event);
 }
 
 void TForm3::SpeedButton1Click()

@@ -14,6 +14,12 @@ public:
     const Control Label5;  // the recipient's address, shown
     const Control Label6;  // the flag
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void SpeedButton1Click();
+
+    const Control Label3;  // names the recipient's address
 };

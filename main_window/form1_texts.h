@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The texts the main window shows a reader: its boxes (a CR breaks a box's
 // lines), the join form's greeting and subject, and its layout's texts. The
@@ -96,6 +97,23 @@ inline const QString FormFollows = QStringLiteral("Далее анкета дл�
 inline QString topicShownAnnouncement(const QString &title, const QString &follows)
 {
     return title + QStringLiteral(". ") + follows;
+}
+// The picture's words follow its announcement, a sentence each.
+inline QString pictureShownAnnouncement(const QString &title, const QStringList &words)
+{
+    return topicShownAnnouncement(title, PictureFollows) + u' ' + words.join(QStringLiteral(". ")) + u'.';
+}
+
+// What a screen reader calls the main window, the brochure's own name (the
+// desktop's window list shows the program's file name), and what it tells
+// of it first: whose it is, the menu and how to reach it, the topic shown.
+inline const QString WindowSpoken = QStringLiteral("Ливорада");
+inline QString windowDescription(const QString &groupName, const QString &topicTitle)
+{
+    return QStringLiteral("Брошюра: ") + groupName
+           + QStringLiteral(". Основное меню из двенадцати тем: клавиша Tab переходит в меню, стрелки вверх и вниз "
+                            "выбирают тему, Enter её открывает. Открыта тема: ")
+           + topicTitle + u'.';
 }
 inline QString contactsShownAnnouncement(const QString &firstName, const QString &firstMail)
 {

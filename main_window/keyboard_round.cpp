@@ -6,6 +6,7 @@
 #include "form_controls.h"
 #include "form1_texts.h"
 #include "group_data.h"
+#include "picture_words.h"
 #include "topic_bars.h"
 #include "topic_menu.h"
 #include "unit1_state.h"
@@ -37,18 +38,21 @@ KeyboardRound::KeyboardRound(QWidget &form, FormControls &controls, const Unit1S
         {"HistoryIcon", "Image23", actions_.showHistory},
         {"ExitIcon", "Image3", actions_.exit},
     };
+    // What the content area shows comes first after the menu, in the order
+    // of its views (one shows at a time), then the header: the chooser's
+    // button and the icons.
+    round_ << QStringLiteral("Image4") << QStringLiteral("Memo1");
+    for (const char *joinFormControl : {"Edit1", "Edit2", "Edit3", "Memo2", "SpeedButton8", "SpeedButton7", "SpeedButton10"})
+        round_ << QString::fromLatin1(joinFormControl);
+    for (std::size_t contact = 0; contact < Contacts.size(); ++contact)
+        round_ << contactMailButton(contact) << contactSiteButton(contact);
+    round_ << QStringLiteral("SpeedButton14");
     for (const auto &icon : icons) {
         auto *stop = new FocusStop(&form_, QString::fromLatin1(icon.name), controls_.control(icon.litPicture).place(),
                                    controls_.control(icon.litPicture).spec().hint.trimmed());
         QObject::connect(stop, &QAbstractButton::clicked, &form_, icon.action);
         round_ << stop->objectName();
     }
-    round_.prepend(QStringLiteral("SpeedButton14"));
-    round_ << QStringLiteral("Memo1");
-    for (const char *joinFormControl : {"Edit1", "Edit2", "Edit3", "Memo2", "SpeedButton8", "SpeedButton7", "SpeedButton10"})
-        round_ << QString::fromLatin1(joinFormControl);
-    for (std::size_t contact = 0; contact < Contacts.size(); ++contact)
-        round_ << contactMailButton(contact) << contactSiteButton(contact);
     applyKeyboardRound();
     // At start the window itself holds the focus, so nothing shows it until
     // the first Tab brings it to the menu.
@@ -97,13 +101,28 @@ QWidget *KeyboardRound::roundStop(const QString &name) const
     return controls_.control(name).builtWidget();
 }
 
-bool KeyboardRound::tab(const std::function<bool()> &moveOn)
+bool KeyboardRound::tab(bool forward, const std::function<bool()> &moveOn)
 {
     applyKeyboardRound();
     QWidget *from = QApplication::focusWidget();
     if (from && !from->isVisibleTo(&form_))
         return passFocusFromHidden(from);
+    const QString announced = std::exchange(announcedNext_, QString());
+    QWidget *next = forward && from == announcedFrom_ && !announced.isEmpty() ? roundStop(announced) : nullptr;
+    if (next && next->isVisibleTo(&form_)) {
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     return moveOn();
+}
+
+// After an announcement the next Tab goes to what it told of, from where the
+// focus stayed.
+void KeyboardRound::announce(const QString &message, const QString &nextStop)
+{
+    announcer_->announce(message);
+    announcedFrom_ = QApplication::focusWidget();
+    announcedNext_ = nextStop;
 }
 
 // The text fields of the round, in its order.
@@ -158,10 +177,16 @@ void KeyboardRound::MenuKeyChoose()
         return;
     const TopicNumber topic = state_.CurrentTopic;
     const TopicKind kind = TopicTable::kind(topic).value_or(TopicKind::Text);
-    const QString &follows = kind == TopicKind::Picture    ? Form1Texts::PictureFollows
-                             : kind == TopicKind::JoinForm ? Form1Texts::FormFollows
-                                                           : Form1Texts::TextFollows;
-    announcer_->announce(Form1Texts::topicShownAnnouncement(TopicTable::title(topic), follows));
+    const QString title = TopicTable::title(topic);
+    if (kind == TopicKind::Picture) {
+        const QStringList aims(PictureWords::Aims.begin(), PictureWords::Aims.end());
+        announce(Form1Texts::pictureShownAnnouncement(title, aims), QStringLiteral("Image4"));
+        return;
+    }
+    if (kind == TopicKind::JoinForm)
+        announce(Form1Texts::topicShownAnnouncement(title, Form1Texts::FormFollows), QStringLiteral("Edit1"));
+    else
+        announce(Form1Texts::topicShownAnnouncement(title, Form1Texts::TextFollows), QStringLiteral("Memo1"));
 }
 
 // Enter on the contacts icon shows them, and a screen reader hears the first
@@ -169,7 +194,7 @@ void KeyboardRound::MenuKeyChoose()
 void KeyboardRound::ContactsKey()
 {
     actions_.showContacts();
-    announcer_->announce(Form1Texts::contactsShownAnnouncement(Contacts[0].name, Contacts[0].mail));
+    announce(Form1Texts::contactsShownAnnouncement(Contacts[0].name, Contacts[0].mail), contactMailButton(0));
 }
 
 // Up, Down, Home and End in the menu: the hover bar goes there and shows,

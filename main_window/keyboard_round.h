@@ -12,10 +12,11 @@ class TopicBars;
 class TopicMenu;
 struct Unit1State;
 
-// The main window by keyboard: Tab goes round the menu, the chooser's
-// button, the header icons and whatever the content area shows. The mouse
-// works the window exactly as without these: they let the pointer through
-// and draw nothing until the keyboard brings the focus to them.
+// The main window by keyboard: Tab goes round the menu, whatever the content
+// area shows, then the chooser's button and the header icons; after Enter
+// has announced what now shows, the next Tab goes there. The mouse works
+// the window exactly as without these: they let the pointer through and
+// draw nothing until the keyboard brings the focus to them.
 class KeyboardRound {
 public:
     // The window's handlers that Enter on the menu and on the icons runs.
@@ -33,8 +34,8 @@ public:
 
     // The round in Tab's order, over the controls built so far.
     void applyTabOrder();
-    // Tab or Shift+Tab, with moveOn the window's own step along the order.
-    bool tab(const std::function<bool()> &moveOn);
+    // Tab (forward) or Shift+Tab, with moveOn the window's own step along the order.
+    bool tab(bool forward, const std::function<bool()> &moveOn);
     // The window come to the front with no control focused.
     void focusFirstTextField();
 
@@ -43,6 +44,7 @@ private:
     void MenuKeyPoint(TopicNumber topic);
     void MenuKeyChoose();
     void ContactsKey();
+    void announce(const QString &message, const QString &nextStop);
     void raiseFocusOverlays();
     QWidget *roundStop(const QString &name) const;
     QList<QWidget *> textFields() const;
@@ -56,4 +58,6 @@ private:
     TopicMenu *menu_ = nullptr;
     Announcer *announcer_ = nullptr;
     QStringList round_;  // after the menu, in Tab's order
+    QWidget *announcedFrom_ = nullptr;  // where the focus was at the last announcement
+    QString announcedNext_;             // the stop it told of, for the next Tab from there
 };

@@ -10,6 +10,7 @@
 #include "form1_layout.h"
 #include "form1_texts.h"
 #include "group_data.h"
+#include "group_name.h"
 #include "header_icons.h"
 #include "instance_check.h"
 #include "join_form.h"
@@ -20,6 +21,8 @@
 #include "topic_menu.h"
 #include "window_font.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <utility>
 
@@ -71,8 +74,10 @@ std::unique_ptr<FormControls> TForm1::buildFrame()
     // Before a control's coming into being asks for the window's accessible face.
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("Form1"));
-    // The desktop (taskbar, window list) shows the application title.
+    // The desktop (taskbar, window list) shows the application title; a
+    // screen reader names the brochure.
     setWindowTitle(applicationTitle_);
+    setAccessibleName(Form1Texts::WindowSpoken);
     setFont(windowFont());
     setCursor(Qt::SizeAllCursor);
     setFixedSize(PicturePlaces::MainWindow);
@@ -93,6 +98,7 @@ void TForm1::FormCreate(const QString &programFile)
     bars_.placeAt(1);
     state_.View = ContentView::TopicPicture;
     content_.showContent();
+    describeForScreenReaders();
 
     const qsizetype slash = programFile.lastIndexOf(u'/');
     state_.ProgramDir = programFile.left(slash + 1);
@@ -191,6 +197,7 @@ bool TForm1::ShowTopic(bool KeepCurrent)
     if (!kind)
         return true;
     bars_.markCurrent();
+    describeForScreenReaders();
     switch (*kind) {
     case TopicKind::Picture:
         switchTo(ContentView::TopicPicture);
@@ -210,6 +217,11 @@ bool TForm1::ShowTopic(bool KeepCurrent)
         return true;
     }
     return true;
+}
+
+void TForm1::describeForScreenReaders()
+{
+    setAccessibleDescription(Form1Texts::windowDescription(GroupTexts::GroupName, TopicTable::title(state_.CurrentTopic)));
 }
 
 // The contacts over the backdrop: no topic, so the bars hide while they are up.
@@ -236,7 +248,7 @@ void TForm1::Image10Click()
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    return keyboard_->tab([this, next] { return QWidget::focusNextPrevChild(next); });
+    return keyboard_->tab(next, [this, next] { return QWidget::focusNextPrevChild(next); });
 }
 
 void TForm1::focusInEvent(QFocusEvent *event)
@@ -244,4 +256,29 @@ void TForm1::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     if (event->reason() == Qt::ActiveWindowFocusReason)
         keyboard_->focusFirstTextField();
+}
+
+// The window back in front (a secondary window or a box closed): a screen
+// reader hears again where the focus is, which Qt from 6.8 on does not tell
+// it, the focus having never left the window. (Orca takes a second word of
+// the same focus, from an older Qt, as one.)
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 no longer reads a window's description as the window comes to
+    // the front: at the first coming, the window tells it.
+    if (!descriptionTold_) {
+        descriptionTold_ = true;
+        QAccessibleAnnouncementEvent told(this, accessibleDescription());
+        QAccessible::updateAccessibility(&told);
+    }
+#endif
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused == this || focused->window() != this)
+        return;
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

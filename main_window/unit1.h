@@ -48,6 +48,7 @@ public:
 protected:
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     std::unique_ptr<FormControls> buildFrame();
@@ -55,6 +56,8 @@ private:
     void makeParts();
     void bindEvents();
     void switchTo(ContentView view);
+    // The window's description names the topic shown.
+    void describeForScreenReaders();
     void ShowContacts();
     void Image9Click();
     void Image10Click();
@@ -75,4 +78,5 @@ private:
     std::unique_ptr<ContactsPanel> contacts_;
     std::unique_ptr<DocumentChooser> chooser_;
     std::unique_ptr<KeyboardRound> keyboard_;
+    bool descriptionTold_ = false;  // at the window's first coming to the front
 };

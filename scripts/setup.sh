@@ -15,7 +15,7 @@ build_packages=(
 test_packages=(
     xvfb xauth xdotool openbox x11-utils x11-xkb-utils
     python3 util-linux qt6-gtk-platformtheme desktop-file-utils
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 fonts-dejavu-core
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 fonts-dejavu-core orca
     dpkg-dev file lintian appstream
     dbus-x11 xfwm4 weston xwayland mutter
     # Liberation 1.07 on Debian 12, beside fonts-liberation2, as a desktop

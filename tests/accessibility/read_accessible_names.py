@@ -17,7 +17,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-TITLE = "Livorada"
+# The main window as a screen reader names it: the brochure's own name (its
+# title on the desktop stays the program's file name, "Livorada").
+TITLE = "Ливорада"
 TIMEOUT_S = 30
 
 

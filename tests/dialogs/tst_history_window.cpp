@@ -2,6 +2,7 @@
 // up, and how the main window's history icon brings it up.
 #include "form1_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QTimer>
@@ -57,6 +58,30 @@ class HistoryWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window opens on its picture, which a screen reader meets as a
+    // picture named by its title, its text every year with its line.
+    void opensOnItsWords()
+    {
+        HistoryWindow h;
+        for (int showing = 1; showing <= 2; ++showing) {
+            h.form.show();
+            h.form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&h.form));
+            QCOMPARE(h.form.focusWidget(), h.w("Image2"));
+            h.form.hide();
+        }
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(h.w("Image2"));
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("История группы в картинках"));
+        QAccessibleTextInterface *text = picture->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()),
+                 QStringLiteral("2016: Первый субботник на берегу Ливоры\n"
+                                "2017: Встречи у старой мельницы стали традицией\n"
+                                "2024: Начали собирать школьный музей\n"
+                                "2026: «Тарвелии» десять лет: нас уже три района"));
+    }
+
     void frame()
     {
         HistoryWindow h;

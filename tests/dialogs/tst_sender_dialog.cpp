@@ -4,6 +4,8 @@
 #include "sender_address.h"
 #include "typing.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -39,6 +41,13 @@ void play(Form1Fixture &f, const QList<Turn> &turns, QList<Seen> &seen)
     };
 }
 
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        QTest::qFail("the window did not become active", __FILE__, __LINE__);
+}
+
 QString rejection(const QString &typed)
 {
     return QStringLiteral("error: Адрес Email ~") + typed + QStringLiteral("~ не корректен!\r");
@@ -62,6 +71,50 @@ private slots:
         QTest::mouseClick(controlsOf(f.form3).widget("SpeedButton1"), Qt::LeftButton);
         COMPARE_CAPTION(controlsOf(f.form3), "Label6", QStringLiteral("YES"));
         QVERIFY(!f.form3.isVisible());
+    }
+
+    // Every showing starts in the address field, wherever the focus was
+    // when the dialog last closed; Return there sends as the send button does.
+    void opensInTheFieldAndReturnSends()
+    {
+        Form1Fixture f;
+        activate(f.form1.get());
+        QWidget *field = controlsOf(f.form3).widget("Edit1");
+        QList<QWidget *> focused;
+        f.services.onModal = [&](QDialog &window) {
+            activate(&window);
+            focused << window.focusWidget();
+            if (focused.size() == 1) {
+                QTest::keyClick(field, Qt::Key_Tab);  // on to the send button, then closed
+                focused << window.focusWidget();
+                return;
+            }
+            typeText(field, QStringLiteral("reader@mail.example.com"));
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        QVERIFY(!f.form1->senderAddress().OpenSenderMailSite("anna@example.org"));
+        QVERIFY(f.form1->senderAddress().OpenSenderMailSite("anna@example.org"));
+        QCOMPARE(focused.size(), 3);
+        QCOMPARE(focused[0], field);
+        QVERIFY(focused[1] != field);
+        QCOMPARE(focused[2], field);
+        QCOMPARE(f.services.log.last(), QStringLiteral("clipboard: anna@example.org"));
+    }
+
+    // A screen reader hears the recipient's line whole: its label names the
+    // address the dialog shows at this showing.
+    void recipientHeardWithItsLabel()
+    {
+        Form1Fixture f;
+        const ControlsReader dialog = controlsOf(f.form3);
+        for (const QString &recipient : {QStringLiteral("anna@example.org"), QStringLiteral("kovalev@example.net")}) {
+            f.form3.Label5.setCaption(recipient);
+            f.form3.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f.form3));
+            QAccessibleInterface *label = QAccessible::queryAccessibleInterface(dialog.widget("Label3"));
+            QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Email получателя: ") + recipient);
+            f.form3.hide();
+        }
     }
 
     void rounds_data()

@@ -112,7 +112,7 @@ private slots:
     {
         QVERIFY(start());
         keys("Tab End Return");
-        keys("Tab Tab Tab Tab Tab");
+        keys("Tab");  // on to what was announced: the form's first field
         QVERIFY(waitForFocus(Role::Text, QStringLiteral("Ваши ФИО")));
         program->type(QStringLiteral("Иван Петров"));
         keys("Tab");
@@ -122,10 +122,10 @@ private slots:
         QVERIFY(waitForFocus(Role::Text, QStringLiteral("Ваш регион")));
         program->type(QStringLiteral("Крутояр"));
         program->saveScreenshot("02-join-form-by-keys");
-        // Back round past the header to the menu, and on back to the send buttons.
-        keys("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab");
+        // Back to the menu, and on back round past the header to the send buttons.
+        keys("shift+Tab shift+Tab shift+Tab");
         QVERIFY(waitForFocus(Role::ListItem, TopicTable::title(12)));
-        keys("shift+Tab shift+Tab");
+        keys("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab");
         QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Отправить по IMAP")));
         keys("Return");
 
@@ -144,10 +144,10 @@ private slots:
     void contactsByKeys()
     {
         QVERIFY(start());
-        keys("Tab Tab Tab");
+        keys("Tab Tab Tab Tab");
         QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Как нас найти")));
         keys("Return");
-        keys("Tab Tab Tab Tab");
+        keys("Tab Tab");  // the first contact's mail, as announced, then its site
         QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Сайт: ") + Contacts[0].siteDescription));
         program->saveScreenshot("03-contacts-by-keys");
         keys("space");
@@ -163,7 +163,7 @@ private slots:
     void chooserByKeys()
     {
         QVERIFY(start());
-        keys("Tab Tab");
+        keys("Tab Tab Tab");
         QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Открыть группу")));
         keys("Return");
         const std::optional<QString> chooser = waitForWindowOf(program->process(), ChooserTitle);
@@ -189,7 +189,7 @@ private slots:
     void historyByKeys()
     {
         QVERIFY(start());
-        keys("Tab Tab Tab Tab");
+        keys("Tab Tab Tab Tab Tab");
         QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Краткая история образования")));
         keys("Return");
         const std::optional<QString> history = waitForWindowOf(program->process(), HistoryTitle);
@@ -206,7 +206,7 @@ private slots:
     {
         QVERIFY(start());
         keys("Escape Tab Escape");
-        keys("Tab Tab Tab Tab");
+        keys("Tab Tab Tab Tab Tab");
         QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Выход в операционную систему")));
         keys("Escape");
         QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Выход в операционную систему")));

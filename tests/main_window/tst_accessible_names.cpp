@@ -210,6 +210,57 @@ private slots:
         QCOMPARE(historyLines.first(), QStringLiteral("2016: Первый субботник на берегу Ливоры"));
     }
 
+    // A picture that tells in words is a stop of the keyboard's round, a
+    // picture to a screen reader, its words its text, a line a row over the
+    // picture; a picture that tells nothing is neither.
+    void wordPicturesAreStopsWithTheirWordsAsText()
+    {
+        Form1Fixture f;
+        QWidget *picture = f.w("Image4");
+        QVERIFY(picture->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface *aims = QAccessible::queryAccessibleInterface(picture);
+        QCOMPARE(aims->role(), QAccessible::Graphic);
+        QAccessibleTextInterface *text = aims->textInterface();
+        QVERIFY(text);
+        const QString words = QStringLiteral("Беречь природу родного края\nСохранять память и историю\n"
+                                             "Возрождать народные ремёсла\nПомогать молодёжи найти себя\n"
+                                             "Объединять неравнодушных людей");
+        QCOMPARE(text->characterCount(), int(words.size()));
+        QCOMPARE(text->text(0, text->characterCount()), words);
+        // The third row's first letter lies in the third fifth of the picture.
+        const int third = int(words.indexOf(QStringLiteral("Возрождать")));
+        const QRect letter = text->characterRect(third);
+        const QRect area = aims->rect();
+        QVERIFY2(letter.top() >= area.top() + area.height() * 2 / 5 - 1 && letter.bottom() <= area.top() + area.height() * 3 / 5,
+                 qPrintable(QStringLiteral("%1 in %2").arg(letter.top()).arg(area.height())));
+        QCOMPARE(letter.left(), area.left());
+        QCOMPARE(text->offsetAtPoint(letter.center()), third);
+        QCOMPARE(text->offsetAtPoint(area.topLeft() - QPoint(5, 5)), -1);
+
+        QWidget *backdrop = f.w("Image1");
+        QVERIFY(!(backdrop->focusPolicy() & Qt::TabFocus));
+        QVERIFY(!QAccessible::queryAccessibleInterface(backdrop)->textInterface());
+    }
+
+    // The main window is the brochure to a screen reader, under its own name,
+    // and tells whose it is, its menu and the topic shown; the desktop keeps
+    // the program's title.
+    void mainWindowIsNamedAsTheBrochure()
+    {
+        Form1Fixture f;
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.form1.get());
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Ливорада"));
+        QCOMPARE(f.form1->windowTitle(), QStringLiteral("Livorada"));
+        const QString described = window->text(QAccessible::Description);
+        for (const QString &part : {QStringLiteral("Инициативная группа \"Тарвелия\""),
+                                    QStringLiteral("Основное меню из двенадцати тем"), QStringLiteral("Tab"),
+                                    QStringLiteral("Открыта тема: ") + TopicTable::title(1)})
+            QVERIFY2(described.contains(part), qPrintable(described));
+        f.clickOn(TopicTable::captionName(3));
+        QVERIFY2(window->text(QAccessible::Description).endsWith(QStringLiteral("Открыта тема: ") + TopicTable::title(3) + u'.'),
+                 qPrintable(window->text(QAccessible::Description)));
+    }
+
     void documentItemsAreNamedByTheirTitles()
     {
         Form1Fixture f;

@@ -154,23 +154,27 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Tab goes round the menu, the chooser's button, the three icons and
-    // what the content shows; Shift+Tab goes round the other way.
+    // Tab goes round the menu, what the content shows, then the chooser's
+    // button and the three icons; Shift+Tab goes round the other way.
     void tabRound_data()
     {
         QTest::addColumn<View>("view");
         QTest::addColumn<QStringList>("forward");
         QTest::addColumn<QStringList>("backward");
-        const QStringList header = {"Menu", "SpeedButton14", "ContactsIcon", "HistoryIcon", "ExitIcon"};
-        QTest::newRow("picture") << View::Picture << header + QStringList{"Menu"}
-                                 << QStringList{"ExitIcon", "HistoryIcon", "ContactsIcon", "SpeedButton14", "Menu"};
-        QTest::newRow("text") << View::Text << header + QStringList{"Memo1"} << QStringList{"Memo1"};
-        QTest::newRow("join form") << View::Join << header + QStringList{"Edit1", "Edit2", "Edit3", "Memo2"}
-                                   << QStringList{"SpeedButton10", "SpeedButton7", "SpeedButton8", "Memo2"};
+        const QStringList header = {"SpeedButton14", "ContactsIcon", "HistoryIcon", "ExitIcon"};
+        const QStringList headerBack = {"ExitIcon", "HistoryIcon", "ContactsIcon", "SpeedButton14"};
+        QTest::newRow("picture") << View::Picture << QStringList{"Menu", "Image4"} + header + QStringList{"Menu"}
+                                 << headerBack + QStringList{"Image4", "Menu"};
+        QTest::newRow("text") << View::Text << QStringList{"Menu", "Memo1"} + header + QStringList{"Menu"}
+                              << headerBack + QStringList{"Memo1", "Menu"};
+        QTest::newRow("join form") << View::Join
+                                   << QStringList{"Menu", "Edit1", "Edit2", "Edit3", "Memo2", "SpeedButton8",
+                                                  "SpeedButton7", "SpeedButton10"} + header
+                                   << headerBack + QStringList{"SpeedButton10", "SpeedButton7"};
         QTest::newRow("contacts") << View::Contacts
-                                  << header + QStringList{"SpeedButton1", "SpeedButton3", "SpeedButton2", "SpeedButton5",
-                                                          "SpeedButton4", "SpeedButton6", "Menu"}
-                                  << QStringList{"SpeedButton6", "SpeedButton4"};
+                                  << QStringList{"Menu", "SpeedButton1", "SpeedButton3", "SpeedButton2", "SpeedButton5",
+                                                 "SpeedButton4", "SpeedButton6"} + header + QStringList{"Menu"}
+                                  << headerBack + QStringList{"SpeedButton6", "SpeedButton4"};
     }
     void tabRound()
     {
@@ -239,8 +243,8 @@ private slots:
         bringUp(f, View::Text);
         bringUp(f, View::Contacts);
         VERIFY_HIDDEN(f.c(), "Image9");
-        stop(f, "ExitIcon")->setFocus(Qt::OtherFocusReason);
-        pressKeys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}, Qt::ShiftModifier);  // back round to the menu
+        stop(f, "SpeedButton1")->setFocus(Qt::OtherFocusReason);
+        pressKeys({Qt::Key_Tab}, Qt::ShiftModifier);  // back from the first contact to the menu
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Menu"));
         VERIFY_SHOWN(f.c(), "Image9");
         COMPARE_TOP(f.c(), "Image9", barTopOf(f, 3));
@@ -440,7 +444,10 @@ private slots:
         QTest::newRow("text topic") << "Menu" << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Return}
                                     << TopicTable::title(2) + ". Далее текст темы.";
         QTest::newRow("the aims by Space") << "Menu" << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Space}
-                                           << TopicTable::title(1) + ". Далее картинка с целями группы.";
+                                           << TopicTable::title(1)
+                                                  + ". Далее картинка с целями группы. Беречь природу родного края. "
+                                                    "Сохранять память и историю. Возрождать народные ремёсла. "
+                                                    "Помогать молодёжи найти себя. Объединять неравнодушных людей.";
         QTest::newRow("join form") << "Menu" << QList<Qt::Key>{Qt::Key_End, Qt::Key_Enter}
                                    << TopicTable::title(12) + ". Далее анкета для вступления.";
         QTest::newRow("contacts") << "ContactsIcon" << QList<Qt::Key>{Qt::Key_Return}
@@ -461,6 +468,41 @@ private slots:
         pressKeys(keys);
         QCOMPARE(announcements.messages(), heard.isEmpty() ? QStringList() : QStringList{heard});
         QCOMPARE(QApplication::focusWidget(), stop(f, control));
+    }
+
+    // After a choice by Enter the next Tab goes to what was announced; Shift+Tab
+    // goes back along the round as ever.
+    void tabAfterAnnouncement_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<Qt::KeyboardModifiers>("tab");
+        QTest::addColumn<QString>("reached");
+        const Qt::KeyboardModifiers forward = Qt::NoModifier;
+        QTest::newRow("the aims") << "Menu" << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Return} << forward << "Image4";
+        QTest::newRow("a text topic") << "Menu" << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Return} << forward
+                                      << "Memo1";
+        QTest::newRow("the join form") << "Menu" << QList<Qt::Key>{Qt::Key_End, Qt::Key_Return} << forward << "Edit1";
+        QTest::newRow("the contacts") << "ContactsIcon" << QList<Qt::Key>{Qt::Key_Return} << forward << "SpeedButton1";
+        QTest::newRow("the contacts, Shift+Tab") << "ContactsIcon" << QList<Qt::Key>{Qt::Key_Return}
+                                                 << Qt::KeyboardModifiers(Qt::ShiftModifier) << "SpeedButton14";
+        QTest::newRow("the contacts, then a move") << "ContactsIcon" << QList<Qt::Key>{Qt::Key_Return, Qt::Key_Tab}
+                                                   << forward << "SpeedButton3";
+    }
+    void tabAfterAnnouncement()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(Qt::KeyboardModifiers, tab);
+        QFETCH(QString, reached);
+        Form1Fixture f;
+        activate(f.form1.get());
+        bringUp(f, View::Text);
+        pressKeys({Qt::Key_Tab});
+        stop(f, control)->setFocus(Qt::TabFocusReason);
+        pressKeys(keys);
+        pressKeys({Qt::Key_Tab}, tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), reached);
     }
 
     // The mouse's choices stay silent: they are seen.
