@@ -32,11 +32,12 @@
 int main(int argc, char *argv[])
 {
     readProgramAhead();
+    // Every change to the environment is made here, before the first thread
+    // of the program or of Qt starts: glibc's setenv may move the table of
+    // variables while another thread reads it (fontconfig's getenv on the font
+    // thread crashed so), and Qt reads the variables set here only when the
+    // application object is made. The threads start after this block.
     fitOpenFileLimit();
-    // Font work starts on another core at once; see FontWarmUp.
-    FontWarmUp fonts;
-    // So do the main window's large pictures.
-    FormControls::preparePictures(form1Layout());
     // Window positions, the window list and the system move need X11; on a
     // Wayland desktop the program runs through XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -48,6 +49,11 @@ int main(int argc, char *argv[])
         }
     }
     fitScaleToScreen(PicturePlaces::ChooserWindow);
+
+    // Font work starts on another core at once; see FontWarmUp.
+    FontWarmUp fonts;
+    // So do the main window's large pictures.
+    FormControls::preparePictures(form1Layout());
     // The desktop's scale as it is (125 %, 150 %, ...): rounded, 150 % would
     // make every window twice its size, and 125 % leave it at its smallest.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

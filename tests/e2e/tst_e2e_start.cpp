@@ -333,6 +333,62 @@ private slots:
         QVERIFY2(shown, qPrintable(QStringLiteral("no window of %1x%2").arg(expected.width()).arg(expected.height())));
     }
 
+    // The program changes its environment (the platform, a lowered scale)
+    // while it is still its only thread: glibc's setenv may move the table of
+    // variables while another thread reads it. A library loaded into it
+    // records each change and the threads at that moment.
+    void environmentChangedBeforeAnyThread_data()
+    {
+        QTest::addColumn<QString>("xftDpi");
+        QTest::addColumn<QStringList>("changed");  // what must be among the changes
+        QTest::addColumn<double>("scale");
+        const double fits = std::min(1280.0 / 868, 1024.0 / 600);
+        QTest::newRow("platform chosen") << "" << QStringList{"setenv QT_QPA_PLATFORM"} << 1.0;
+        QTest::newRow("platform chosen, scale lowered")
+            << "168" << QStringList{"setenv QT_QPA_PLATFORM", "setenv QT_SCALE_FACTOR"} << fits;
+    }
+    void environmentChangedBeforeAnyThread()
+    {
+        QFETCH(QString, xftDpi);
+        QFETCH(QStringList, changed);
+        QFETCH(double, scale);
+        const auto setResources = [](const QString &resources) {
+            QStringList arguments{"-root"};
+            arguments << (resources.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
+                                              : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources});
+            return QProcess::execute(QStringLiteral("xprop"), arguments);
+        };
+        QCOMPARE(setResources(xftDpi.isEmpty() ? QString() : "Xft.dpi:\t" + xftDpi + "\n"), 0);
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("changes"));
+        QProcessEnvironment environment = desktop.environment();
+        environment.insert("LD_PRELOAD", QStringLiteral(ENVIRONMENT_CHANGES));
+        environment.insert("ENVIRONMENT_CHANGES_FILE", record);
+        // A sanitized program's runtime would rather come first.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? "" : sanitizer + ':') + "verify_asan_link_order=0");
+        ProgramSession program(environment);
+        program.process().start(QStringLiteral(LIVORADA_PROGRAM), {});
+        const QSize expected(qRound(MainSize.width() * scale), qRound(MainSize.height() * scale));
+        // Once the main window shows, Qt has made its start too.
+        const bool shown = waitUntil([&] { return bool(windowOfSize(program.process().processId(), expected)); }, 15000);
+        setResources({});
+        QVERIFY2(shown, qPrintable(QStringLiteral("no window of %1x%2").arg(expected.width()).arg(expected.height())));
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList changes, withThreads;
+        for (const QString &line : lines) {
+            const qsizetype last = line.lastIndexOf(u' ');
+            changes << line.left(last);
+            if (line.mid(last + 1) != QLatin1String("1"))
+                withThreads << line;
+        }
+        for (const QString &change : changed)
+            QVERIFY2(changes.contains(change), qPrintable(change + " not among: " + lines.join(", ")));
+        QVERIFY2(withThreads.isEmpty(), qPrintable("made beside other threads (the count last): " + withThreads.join(", ")));
+    }
+
     // At scale 2 on a screen that holds the window (the variant registered
     // with a 2048x1280 screen), the pictures are the @2x ones, from their
     // file in the program folder: the history icon and the aims poster.
