@@ -1,6 +1,7 @@
 #include "font_warm_up.h"
 
 #include "layout_fonts.h"
+#include "work_beside.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -8,7 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 FontWarmUp::FontWarmUp()
-    : configuration_(std::async(std::launch::async, [] {
+    : configuration_(WorkBeside::start([] {
           FcInit();
           return ::layoutFamilyMissing();
       }))
@@ -30,7 +31,7 @@ void FontWarmUp::awaitConfiguration()
 void FontWarmUp::fillDatabase(const QStringList &families)
 {
     awaitConfiguration();
-    filling_ = std::async(std::launch::async, [families] {
+    filling_ = WorkBeside::start([families] {
         QFontDatabase::families();
         // A family that is not installed is looked up among all fonts once per
         // script; the result is kept for every thread. The font engines made

@@ -11,6 +11,7 @@
 #include "form_controls.h"
 #include "livorada_application.h"
 #include "open_file_limit.h"
+#include "painting_pool.h"
 #include "picture_places.h"
 #include "platform_start_report.h"
 #include "program_file.h"
@@ -50,6 +51,11 @@ int main(int argc, char *argv[])
     }
     fitScaleToScreen(PicturePlaces::ChooserWindow);
 
+    if (!readyPaintingPool()) {
+        std::fprintf(stderr, "Livorada: the system lets the program start no thread (a limit on its memory or on "
+                             "processes); it cannot paint its windows.\n");
+        return 1;
+    }
     // Font work starts on another core at once; see FontWarmUp.
     FontWarmUp fonts;
     // So do the main window's large pictures.
