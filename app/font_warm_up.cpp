@@ -31,6 +31,9 @@ void FontWarmUp::awaitConfiguration()
 void FontWarmUp::fillDatabase(const QStringList &families)
 {
     awaitConfiguration();
+    // Done on the main thread, the filling would only come before Qt's own.
+    if (WorkBeside::threadsScarce())
+        return;
     filling_ = WorkBeside::start([families] {
         QFontDatabase::families();
         // A family that is not installed is looked up among all fonts once per

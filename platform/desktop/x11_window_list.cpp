@@ -95,9 +95,26 @@ std::vector<xcb_window_t> windowsInOrder(xcb_connection_t *connection, xcb_windo
     return windows;
 }
 
+// Those of the windows that bear the mark, in their order: every question
+// goes out before the first answer is awaited, and asks for no bytes of it.
+std::vector<xcb_window_t> markedAmong(xcb_connection_t *connection, const std::vector<xcb_window_t> &windows,
+                                      xcb_atom_t mark)
+{
+    std::vector<xcb_get_property_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (const xcb_window_t id : windows)
+        cookies.push_back(xcb_get_property(connection, 0, id, mark, XCB_GET_PROPERTY_TYPE_ANY, 0, 0));
+    std::vector<xcb_window_t> marked;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (takeProperty(connection, cookies[i]))
+            marked.push_back(windows[i]);
+    }
+    return marked;
+}
+
 }  // namespace
 
-QList<TopLevelWindow> listTopLevelWindows()
+QList<TopLevelWindow> listTopLevelWindows(Listed listed)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection)
@@ -110,9 +127,13 @@ QList<TopLevelWindow> listTopLevelWindows()
     const xcb_atom_t netWmPid = internAtom(connection, "_NET_WM_PID");
     const xcb_atom_t mark = internAtom(connection, ProgramWindowMark);
 
+    std::vector<xcb_window_t> listedWindows = windowsInOrder(connection, root, clientList);
+    if (listed == Listed::ProgramWindows)
+        listedWindows = markedAmong(connection, listedWindows, mark);
+
     // All requests go out before the first reply is awaited: one round trip in all.
     std::vector<PendingWindow> pending;
-    for (const xcb_window_t id : windowsInOrder(connection, root, clientList)) {
+    for (const xcb_window_t id : listedWindows) {
         pending.push_back({id,
                            xcb_get_property(connection, 0, id, XCB_ATOM_WM_TRANSIENT_FOR,
                                             XCB_GET_PROPERTY_TYPE_ANY, 0, 1),

@@ -10,8 +10,15 @@ class QWindow;
 // list tells from another program's window of the same title.
 void markAsProgramWindow(QWindow &window);
 
+enum class Listed {
+    All,
+    // Only the windows bearing the program's mark: of the others nothing more
+    // is asked, however many a busy desktop has.
+    ProgramWindows,
+};
+
 // The X server's top-level windows: the root window's children, bottom to top,
 // then those of the window manager's client list not among them (a reparenting
 // window manager puts its clients inside frames). Empty when the program does
 // not run on X11.
-QList<TopLevelWindow> listTopLevelWindows();
+QList<TopLevelWindow> listTopLevelWindows(Listed listed = Listed::All);

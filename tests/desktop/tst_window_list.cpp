@@ -245,6 +245,19 @@ private Q_SLOTS:
         }
     }
 
+    // The single-instance test reads only the windows that bear the mark:
+    // of every other window here, the other program's and this one's
+    // unmarked one, none is listed.
+    void servicesListOnlyMarkedWindows()
+    {
+        const QList<TopLevelWindow> windows = QtDesktopServices(applicationTitle).topLevelWindows();
+        QVERIFY2(windows.size() == 1, qPrintable(describe(windows)));
+        QCOMPARE(windows.first().title, hidden_.windowTitle());
+        QVERIFY(windows.first().isProgramWindow);
+        QVERIFY(windows.first().isOwn);
+        QVERIFY(!windows.first().hasOwner);
+    }
+
     void cleanupTestCase()
     {
         otherProgram_.closeWriteChannel();
@@ -253,7 +266,7 @@ private Q_SLOTS:
     }
 
 private:
-    QList<TopLevelWindow> list() { return QtDesktopServices(applicationTitle).topLevelWindows(); }
+    QList<TopLevelWindow> list() { return listTopLevelWindows(); }
 
     bool everyWindowListed()
     {
