@@ -8,6 +8,7 @@
 # Debian's fonts-noto-core added (fetched through apt into the build folder and
 # named to fontconfig there, so nothing is installed). Then the start from a
 # stick, cold and warm (bench/cold_start.sh; as root only, else it says so).
+# On a busy desktop: the start beside 0 to 5,000 windows of another program.
 # Figures only: it never fails on a slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,7 +17,7 @@ runs="${1:-25}"
 
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window heading_window start_watcher ui_timings >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window heading_window start_watcher foreign_windows ui_timings >/dev/null
 
 # Both programs start alike: on X, with the same locale, and on a D-Bus session
 # of their own as on a desktop (where Qt looks for the accessibility bus).
@@ -65,6 +66,13 @@ if [[ -f "$many_fonts/fonts.conf" ]]; then
 else
     echo "(no start figures with 400+ fonts: apt-get could not fetch fonts-noto-core)"
 fi
+
+echo
+echo "On a busy desktop: top-level windows of another program on the X server"
+"$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/busy_desktop.sh" "$runs" \
+    "$build/bench/start_watcher" "$build/bench/foreign_windows" Livorada="$build/program/Livorada" \
+    "heading window"="$build/bench/heading_window" || true
+echo "(target: the first frame's ratio to the heading window at 5,000 windows at most 1.05x the one at none)"
 
 echo
 "$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/cold_start.sh" "$runs" "$build/bench/start_watcher" \
