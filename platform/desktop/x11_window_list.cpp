@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 #include <cstring>
@@ -44,6 +45,11 @@ struct PendingWindow {
 
 // The property that marks this program's application window.
 constexpr const char *ProgramWindowMark = "_LIVORADA_APPLICATION_WINDOW";
+// The root window's list of the application windows marked so far, so that
+// the single-instance test asks after those alone, not after every window.
+constexpr const char *ProgramWindowList = "_LIVORADA_APPLICATION_WINDOWS";
+// More copies than any desktop starts in a session.
+constexpr uint32_t programListLongs = 4096;
 
 QByteArray thisMachine()
 {
@@ -112,6 +118,29 @@ std::vector<xcb_window_t> markedAmong(xcb_connection_t *connection, const std::v
     return marked;
 }
 
+// The application windows in the root window's list that still bear the
+// mark. A copy that ended left its window's id behind (no longer a window,
+// or by now another client's): the list is written anew without those.
+std::vector<xcb_window_t> listedProgramWindows(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t mark)
+{
+    const xcb_atom_t list = internAtom(connection, ProgramWindowList);
+    const auto reply = takeProperty(
+        connection, xcb_get_property(connection, 0, root, list, XCB_ATOM_WINDOW, 0, programListLongs));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    std::vector<xcb_window_t> listed;
+    for (int i = 0, n = xcb_get_property_value_length(reply.get()) / 4; i < n; ++i) {
+        if (std::find(listed.begin(), listed.end(), ids[i]) == listed.end())
+            listed.push_back(ids[i]);
+    }
+    std::vector<xcb_window_t> marked = markedAmong(connection, listed, mark);
+    if (marked.size() != size_t(xcb_get_property_value_length(reply.get()) / 4))
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, list, XCB_ATOM_WINDOW, 32,
+                            uint32_t(marked.size()), marked.data());
+    return marked;
+}
+
 }  // namespace
 
 QList<TopLevelWindow> listTopLevelWindows(Listed listed)
@@ -127,9 +156,9 @@ QList<TopLevelWindow> listTopLevelWindows(Listed listed)
     const xcb_atom_t netWmPid = internAtom(connection, "_NET_WM_PID");
     const xcb_atom_t mark = internAtom(connection, ProgramWindowMark);
 
-    std::vector<xcb_window_t> listedWindows = windowsInOrder(connection, root, clientList);
-    if (listed == Listed::ProgramWindows)
-        listedWindows = markedAmong(connection, listedWindows, mark);
+    const std::vector<xcb_window_t> listedWindows = listed == Listed::ProgramWindows
+                                                        ? listedProgramWindows(connection, root, mark)
+                                                        : windowsInOrder(connection, root, clientList);
 
     // All requests go out before the first reply is awaited: one round trip in all.
     std::vector<PendingWindow> pending;
@@ -175,7 +204,9 @@ void markAsProgramWindow(QWindow &window)
     if (!connection)
         return;
     static const QByteArray name = QByteArrayLiteral("livorada");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
-                        internAtom(connection, ProgramWindowMark), XCB_ATOM_STRING, 8, uint32_t(name.size()),
-                        name.constData());
+    const xcb_window_t id = xcb_window_t(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, internAtom(connection, ProgramWindowMark),
+                        XCB_ATOM_STRING, 8, uint32_t(name.size()), name.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, x11::rootWindow(connection),
+                        internAtom(connection, ProgramWindowList), XCB_ATOM_WINDOW, 32, 1, &id);
 }

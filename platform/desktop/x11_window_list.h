@@ -7,13 +7,15 @@
 class QWindow;
 
 // Marks the (created) window as this program's application window, which the
-// list tells from another program's window of the same title.
+// list tells from another program's window of the same title, and adds it to
+// the root window's list of such windows.
 void markAsProgramWindow(QWindow &window);
 
 enum class Listed {
     All,
-    // Only the windows bearing the program's mark: of the others nothing more
-    // is asked, however many a busy desktop has.
+    // Only the windows bearing the program's mark, found through the root
+    // window's list of them: nothing is asked of the others, however many a
+    // busy desktop has. In no particular order.
     ProgramWindows,
 };
 
