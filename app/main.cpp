@@ -1,6 +1,7 @@
 #include "application_title.h"
 #include "application_window.h"
 #include "desktop/qt_desktop_services.h"
+#include "desktop/startup_notice.h"
 #include "desktop_scale.h"
 #include "display_check.h"
 #include "double_size_pictures.h"
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
     // thread crashed so), and Qt reads the variables set here only when the
     // application object is made. The threads start after this block.
     fitOpenFileLimit();
+    // Qt would take the launcher's name for this start out beside the font thread.
+    const QByteArray startupId = takeStartupId();
     // Window positions, the window list and the system move need X11; on a
     // Wayland desktop the program runs through XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -67,6 +70,7 @@ int main(int argc, char *argv[])
     auto platformStart = std::make_unique<PlatformStartReport>();
     LivoradaApplication application(argc, argv, fonts);
     platformStart.reset();
+    endStartupNoticeAtFirstWindow(startupId);
     if (!QGuiApplication::primaryScreen())
         PlatformStartReport::fail();
     installQtRussianTranslation();
