@@ -52,6 +52,16 @@ std::optional<QString> windowOfSize(qint64 pid, QSize size)
     return std::nullopt;
 }
 
+// The X resources, as xrdb keeps them, on the root window (none for empty);
+// xprop's exit code.
+int setResources(const QString &resources)
+{
+    QStringList arguments{"-root"};
+    arguments << (resources.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
+                                      : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources});
+    return QProcess::execute(QStringLiteral("xprop"), arguments);
+}
+
 // A top-level window with no title at all, as some programs make.
 class UntitledWindow {
 public:
@@ -312,13 +322,6 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(QString, value);
         QFETCH(double, scale);
-        // The X resources, as xrdb keeps them, on the root window.
-        const auto setResources = [](const QString &resources) {
-            QStringList arguments{"-root"};
-            arguments << (resources.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
-                                              : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources});
-            return QProcess::execute(QStringLiteral("xprop"), arguments);
-        };
         QCOMPARE(setResources(xftDpi.isEmpty() ? QString() : "Xft.dpi:\t" + xftDpi + "\n"), 0);
         QProcessEnvironment environment = desktop.environment();
         if (!variable.isEmpty())
@@ -357,12 +360,6 @@ private slots:
         QFETCH(QStringList, changed);
         QFETCH(double, scale);
         QFETCH(QString, startupId);
-        const auto setResources = [](const QString &resources) {
-            QStringList arguments{"-root"};
-            arguments << (resources.isEmpty() ? QStringList{"-remove", "RESOURCE_MANAGER"}
-                                              : QStringList{"-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources});
-            return QProcess::execute(QStringLiteral("xprop"), arguments);
-        };
         QCOMPARE(setResources(xftDpi.isEmpty() ? QString() : "Xft.dpi:\t" + xftDpi + "\n"), 0);
         QTemporaryDir dir;
         const QString record = dir.filePath(QStringLiteral("changes"));
