@@ -2,13 +2,14 @@
 
 #include "font_configuration.h"
 #include "layout_fonts.h"
+#include "work_beside.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 
 FontWarmUp::FontWarmUp()
-    : configuration_(std::async(std::launch::async, [] {
+    : configuration_(WorkBeside::start([] {
           readFontConfiguration();
           return ::layoutFamilyMissing();
       }))
@@ -30,7 +31,10 @@ void FontWarmUp::awaitConfiguration()
 void FontWarmUp::fillDatabase(const QStringList &families)
 {
     awaitConfiguration();
-    filling_ = std::async(std::launch::async, [families] {
+    // Done on the main thread, the filling would only come before Qt's own.
+    if (WorkBeside::threadsScarce())
+        return;
+    filling_ = WorkBeside::start([families] {
         QFontDatabase::families();
         // A family that is not installed is looked up among all fonts once per
         // script; the result is kept for every thread. The font engines made

@@ -1,6 +1,7 @@
 #include "application_title.h"
 #include "application_window.h"
 #include "desktop/qt_desktop_services.h"
+#include "desktop/startup_notice.h"
 #include "desktop_scale.h"
 #include "display_check.h"
 #include "double_size_pictures.h"
@@ -11,6 +12,7 @@
 #include "form_controls.h"
 #include "livorada_application.h"
 #include "open_file_limit.h"
+#include "painting_pool.h"
 #include "picture_places.h"
 #include "platform_start_report.h"
 #include "program_file.h"
@@ -32,11 +34,14 @@
 int main(int argc, char *argv[])
 {
     readProgramAhead();
+    // Every change to the environment is made here, before the first thread
+    // of the program or of Qt starts: glibc's setenv may move the table of
+    // variables while another thread reads it (fontconfig's getenv on the font
+    // thread crashed so), and Qt reads the variables set here only when the
+    // application object is made. The threads start after this block.
     fitOpenFileLimit();
-    // Font work starts on another core at once; see FontWarmUp.
-    FontWarmUp fonts;
-    // So do the main window's large pictures.
-    FormControls::preparePictures(form1Layout());
+    // Qt would take the launcher's name for this start out beside the font thread.
+    const QByteArray startupId = takeStartupId();
     // Window positions, the window list and the system move need X11; on a
     // Wayland desktop the program runs through XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -49,6 +54,16 @@ int main(int argc, char *argv[])
     }
     // The main window is the widest, the chooser the highest.
     fitScaleToScreen(PicturePlaces::MainWindow.expandedTo(PicturePlaces::ChooserWindow));
+
+    if (!readyPaintingPool()) {
+        std::fprintf(stderr, "Livorada: the system lets the program start no thread (a limit on its memory or on "
+                             "processes); it cannot paint its windows.\n");
+        return 1;
+    }
+    // Font work starts on another core at once; see FontWarmUp.
+    FontWarmUp fonts;
+    // So do the main window's large pictures.
+    FormControls::preparePictures(form1Layout());
     // The desktop's scale as it is (125 %, 150 %, ...): rounded, 150 % would
     // make every window twice its size, and 125 % leave it at its smallest.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -56,6 +71,7 @@ int main(int argc, char *argv[])
     auto platformStart = std::make_unique<PlatformStartReport>();
     LivoradaApplication application(argc, argv, fonts);
     platformStart.reset();
+    endStartupNoticeAtFirstWindow(startupId);
     if (!QGuiApplication::primaryScreen())
         PlatformStartReport::fail();
     installQtRussianTranslation();

@@ -13,6 +13,7 @@
 # is measured beside today's program: its size and its archive's, its start
 # against today's program and the heading window, start by start, and its
 # cold start, reading everything it needs from the stick.
+# On a busy desktop: the start beside 0 to 5,000 windows of another program.
 # Figures only: it never fails on a slow result. Usage: bench/run-benchmarks.sh [RUNS]   (25 starts by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,8 +22,8 @@ runs="${1:-25}"
 
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window heading_window start_watcher ui_timings \
-    text_memory paste_timings >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target Livorada empty_window heading_window start_watcher foreign_windows \
+    ui_timings text_memory paste_timings >/dev/null
 
 # Both programs start alike: on X, with the same locale, and on a D-Bus session
 # of their own as on a desktop (where Qt looks for the accessibility bus).
@@ -75,6 +76,13 @@ echo "The portable folder (static Qt): folder $(du -sb "$(dirname "$portable_pro
     "heading window"="$build/bench/heading_window" || true
 echo "(targets: at most 16 MB as a folder and 8 MB as an archive; first frame at least 1.10x faster than"
 echo " today's program, peak memory at least 8 MiB lower)"
+
+echo
+echo "On a busy desktop: top-level windows of another program on the X server"
+"$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/busy_desktop.sh" "$runs" \
+    "$build/bench/start_watcher" "$build/bench/foreign_windows" Livorada="$build/program/Livorada" \
+    "heading window"="$build/bench/heading_window" || true
+echo "(target: the first frame's ratio to the heading window at 5,000 windows at most 1.05x the one at none)"
 
 echo
 "$root/tests/support/with-xvfb" dbus-run-session -- bash "$root/bench/cold_start.sh" "$runs" "$build/bench/start_watcher" \

@@ -2,6 +2,7 @@
 
 #include "bitmap_file.h"
 #include "double_size_pictures.h"
+#include "work_beside.h"
 
 #include <QImage>
 #include <QHash>
@@ -170,7 +171,7 @@ void prepare(const QStringList &resources)
     }
     if (large.isEmpty() || prepared().decoding.valid())
         return;
-    prepared().decoding = std::async(std::launch::async, [large] {
+    prepared().decoding = WorkBeside::start([large] {
         QHash<QString, QImage> pictures;
         for (const QString &resource : large)
             pictures.insert(resource, decode(resource));

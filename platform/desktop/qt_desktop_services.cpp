@@ -81,7 +81,7 @@ std::optional<QString> QtDesktopServices::pickFile(QWidget *owner)
 
 QList<TopLevelWindow> QtDesktopServices::topLevelWindows()
 {
-    QList<TopLevelWindow> windows = listTopLevelWindows();
+    QList<TopLevelWindow> windows = listTopLevelWindows(Listed::ProgramWindows);
     endStartTurn();
     return windows;
 }

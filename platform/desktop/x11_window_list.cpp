@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 #include <cstring>
@@ -44,6 +45,11 @@ struct PendingWindow {
 
 // The property that marks this program's application window.
 constexpr const char *ProgramWindowMark = "_LIVORADA_APPLICATION_WINDOW";
+// The root window's list of the application windows marked so far, so that
+// the single-instance test asks after those alone, not after every window.
+constexpr const char *ProgramWindowList = "_LIVORADA_APPLICATION_WINDOWS";
+// More copies than any desktop starts in a session.
+constexpr uint32_t programListLongs = 4096;
 
 QByteArray thisMachine()
 {
@@ -95,9 +101,49 @@ std::vector<xcb_window_t> windowsInOrder(xcb_connection_t *connection, xcb_windo
     return windows;
 }
 
+// Those of the windows that bear the mark, in their order: every question
+// goes out before the first answer is awaited, and asks for no bytes of it.
+std::vector<xcb_window_t> markedAmong(xcb_connection_t *connection, const std::vector<xcb_window_t> &windows,
+                                      xcb_atom_t mark)
+{
+    std::vector<xcb_get_property_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (const xcb_window_t id : windows)
+        cookies.push_back(xcb_get_property(connection, 0, id, mark, XCB_GET_PROPERTY_TYPE_ANY, 0, 0));
+    std::vector<xcb_window_t> marked;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (takeProperty(connection, cookies[i]))
+            marked.push_back(windows[i]);
+    }
+    return marked;
+}
+
+// The application windows in the root window's list that still bear the
+// mark. A copy that ended left its window's id behind (no longer a window,
+// or by now another client's): the list is written anew without those.
+std::vector<xcb_window_t> listedProgramWindows(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t mark)
+{
+    const xcb_atom_t list = internAtom(connection, ProgramWindowList);
+    const auto reply = takeProperty(
+        connection, xcb_get_property(connection, 0, root, list, XCB_ATOM_WINDOW, 0, programListLongs));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    std::vector<xcb_window_t> listed;
+    for (int i = 0, n = xcb_get_property_value_length(reply.get()) / 4; i < n; ++i) {
+        if (std::find(listed.begin(), listed.end(), ids[i]) == listed.end())
+            listed.push_back(ids[i]);
+    }
+    std::vector<xcb_window_t> marked = markedAmong(connection, listed, mark);
+    if (marked.size() != size_t(xcb_get_property_value_length(reply.get()) / 4))
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, list, XCB_ATOM_WINDOW, 32,
+                            uint32_t(marked.size()), marked.data());
+    return marked;
+}
+
 }  // namespace
 
-QList<TopLevelWindow> listTopLevelWindows()
+QList<TopLevelWindow> listTopLevelWindows(Listed listed)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection)
@@ -110,9 +156,13 @@ QList<TopLevelWindow> listTopLevelWindows()
     const xcb_atom_t netWmPid = internAtom(connection, "_NET_WM_PID");
     const xcb_atom_t mark = internAtom(connection, ProgramWindowMark);
 
+    const std::vector<xcb_window_t> listedWindows = listed == Listed::ProgramWindows
+                                                        ? listedProgramWindows(connection, root, mark)
+                                                        : windowsInOrder(connection, root, clientList);
+
     // All requests go out before the first reply is awaited: one round trip in all.
     std::vector<PendingWindow> pending;
-    for (const xcb_window_t id : windowsInOrder(connection, root, clientList)) {
+    for (const xcb_window_t id : listedWindows) {
         pending.push_back({id,
                            xcb_get_property(connection, 0, id, XCB_ATOM_WM_TRANSIENT_FOR,
                                             XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
@@ -154,7 +204,9 @@ void markAsProgramWindow(QWindow &window)
     if (!connection)
         return;
     static const QByteArray name = QByteArrayLiteral("livorada");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
-                        internAtom(connection, ProgramWindowMark), XCB_ATOM_STRING, 8, uint32_t(name.size()),
-                        name.constData());
+    const xcb_window_t id = xcb_window_t(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, internAtom(connection, ProgramWindowMark),
+                        XCB_ATOM_STRING, 8, uint32_t(name.size()), name.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, x11::rootWindow(connection),
+                        internAtom(connection, ProgramWindowList), XCB_ATOM_WINDOW, 32, 1, &id);
 }

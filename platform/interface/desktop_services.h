@@ -53,6 +53,8 @@ public:
     // The file-open dialog: the chosen file's full path, or nothing when cancelled.
     virtual std::optional<QString> pickFile(QWidget *owner) = 0;
 
+    // The desktop's top-level windows that bear the program's mark, the only
+    // ones the single-instance test counts; the others are not read.
     virtual QList<TopLevelWindow> topLevelWindows() = 0;
 
     // Moves the window with the pointer while the button that went down (at

@@ -15,6 +15,8 @@
 #include <xcb/xcb.h>
 #include <cstdlib>
 #include <QWidget>
+#include <QWindow>
+#include <memory>
 
 namespace {
 
@@ -245,6 +247,36 @@ private Q_SLOTS:
         }
     }
 
+    // The single-instance test reads only the windows that bear the mark:
+    // of every other window here, the other program's and this one's
+    // unmarked one, none is listed.
+    void servicesListOnlyMarkedWindows()
+    {
+        const QList<TopLevelWindow> windows = QtDesktopServices(applicationTitle).topLevelWindows();
+        QVERIFY2(windows.size() == 1, qPrintable(describe(windows)));
+        QCOMPARE(windows.first().title, hidden_.windowTitle());
+        QVERIFY(windows.first().isProgramWindow);
+        QVERIFY(windows.first().isOwn);
+        QVERIFY(!windows.first().hasOwner);
+    }
+
+    // A copy that ended leaves its window's id in the root window's list; its
+    // window is gone, and so is the id from the list once it has been read.
+    void endedCopysWindowNotListed()
+    {
+        auto ended = std::make_unique<QWindow>();
+        ended->setTitle(QStringLiteral("Окно закрытой копии"));
+        ended->create();
+        markAsProgramWindow(*ended);
+        QGuiApplication::sync();
+        QCOMPARE(QtDesktopServices(applicationTitle).topLevelWindows().size(), 2);
+        ended.reset();
+        QGuiApplication::sync();
+        const QList<TopLevelWindow> windows = QtDesktopServices(applicationTitle).topLevelWindows();
+        QVERIFY2(windows.size() == 1 && windows.first().title == hidden_.windowTitle(), qPrintable(describe(windows)));
+        QCOMPARE(rootListLength(), 1);
+    }
+
     void cleanupTestCase()
     {
         otherProgram_.closeWriteChannel();
@@ -253,7 +285,23 @@ private Q_SLOTS:
     }
 
 private:
-    QList<TopLevelWindow> list() { return QtDesktopServices(applicationTitle).topLevelWindows(); }
+    QList<TopLevelWindow> list() { return listTopLevelWindows(); }
+
+    // How many windows the root window's list of application windows names.
+    static int rootListLength()
+    {
+        xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const QByteArray name = "_LIVORADA_APPLICATION_WINDOWS";
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1024), nullptr);
+        const int length = reply ? xcb_get_property_value_length(reply) / 4 : -1;
+        std::free(reply);
+        std::free(atom);
+        return length;
+    }
 
     bool everyWindowListed()
     {

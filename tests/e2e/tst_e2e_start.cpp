@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -326,6 +327,106 @@ private slots:
         program.saveScreenshot("03-scale-" + QString(QTest::currentDataTag()).replace(u' ', u'-'));
         windows::setXftDpi({});
         QVERIFY2(shown, qPrintable(QStringLiteral("no window of %1x%2").arg(expected.width()).arg(expected.height())));
+    }
+
+    // The program changes its environment (the platform, a lowered scale)
+    // while it is still its only thread: glibc's setenv may move the table of
+    // variables while another thread reads it. A library loaded into it
+    // records each change and the threads at that moment.
+    void environmentChangedBeforeAnyThread_data()
+    {
+        QTest::addColumn<QString>("xftDpi");
+        QTest::addColumn<QStringList>("changed");  // what must be among the changes
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("startupId");  // a launcher's name for the start, if any
+        const double fits = std::min(1280.0 / 868, 1024.0 / 600);
+        QTest::newRow("platform chosen") << "" << QStringList{"setenv QT_QPA_PLATFORM"} << 1.0 << "";
+        QTest::newRow("platform chosen, scale lowered")
+            << "168" << QStringList{"setenv QT_QPA_PLATFORM", "setenv QT_SCALE_FACTOR"} << fits << "";
+        QTest::newRow("started by a launcher")
+            << "" << QStringList{"setenv QT_QPA_PLATFORM", "unsetenv DESKTOP_STARTUP_ID"} << 1.0 << "launcher_TIME42";
+    }
+    void environmentChangedBeforeAnyThread()
+    {
+        QFETCH(QString, xftDpi);
+        QFETCH(QStringList, changed);
+        QFETCH(double, scale);
+        QFETCH(QString, startupId);
+        QVERIFY(windows::setXftDpi(xftDpi));
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("changes"));
+        QProcessEnvironment environment = desktop.environment();
+        environment.insert("LD_PRELOAD", QStringLiteral(ENVIRONMENT_CHANGES));
+        environment.insert("ENVIRONMENT_CHANGES_FILE", record);
+        if (!startupId.isEmpty())
+            environment.insert("DESKTOP_STARTUP_ID", startupId);
+        // A sanitized program's runtime would rather come first.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? "" : sanitizer + ':') + "verify_asan_link_order=0");
+        ProgramSession program(environment);
+        program.process().start(QStringLiteral(LIVORADA_PROGRAM), {});
+        const QSize expected(qRound(MainSize.width() * scale), qRound(MainSize.height() * scale));
+        // Once the main window shows, Qt has made its start too.
+        const bool shown = waitUntil([&] { return bool(windowOfSize(program.process().processId(), expected)); }, 15000);
+        windows::setXftDpi({});
+        QVERIFY2(shown, qPrintable(QStringLiteral("no window of %1x%2").arg(expected.width()).arg(expected.height())));
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList changes, withThreads;
+        for (const QString &line : lines) {
+            const qsizetype last = line.lastIndexOf(u' ');
+            changes << line.left(last);
+            if (line.mid(last + 1) != QLatin1String("1"))
+                withThreads << line;
+        }
+        for (const QString &change : changed)
+            QVERIFY2(changes.contains(change), qPrintable(change + " not among: " + lines.join(", ")));
+        QVERIFY2(withThreads.isEmpty(), qPrintable("made beside other threads (the count last): " + withThreads.join(", ")));
+    }
+
+    // A launcher that started the program hears from it once its window is
+    // up: "remove: ID=" and its name for the start, a blank in it escaped.
+    void launcherToldOfTheStart()
+    {
+        xcb_connection_t *listener = xcb_connect(nullptr, nullptr);
+        QVERIFY(!xcb_connection_has_error(listener));
+        const auto atom = [listener](const char *name) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                listener, xcb_intern_atom(listener, 0, uint16_t(std::strlen(name)), name), nullptr);
+            const xcb_atom_t found = reply ? reply->atom : 0;
+            std::free(reply);
+            return found;
+        };
+        const xcb_atom_t begin = atom("_NET_STARTUP_INFO_BEGIN");
+        const xcb_atom_t more = atom("_NET_STARTUP_INFO");
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(listener)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(listener, root, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(listener, xcb_get_input_focus(listener), nullptr));  // listening now
+
+        QProcessEnvironment environment = desktop.environment();
+        environment.insert("DESKTOP_STARTUP_ID", "my launcher_TIME42");
+        ProgramSession program(environment);
+        QVERIFY(program.start());
+        // The message comes in pieces; it ends with a nul byte.
+        QByteArray message;
+        const bool whole = waitUntil([&] {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(listener)) {
+                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    const auto *piece = reinterpret_cast<const xcb_client_message_event_t *>(event);
+                    if (piece->type == begin)
+                        message.clear();
+                    if (piece->type == begin || piece->type == more)
+                        message.append(reinterpret_cast<const char *>(piece->data.data8), 20);
+                }
+                std::free(event);
+            }
+            return message.contains('\0');
+        });
+        xcb_disconnect(listener);
+        QVERIFY2(whole, message.constData());
+        QCOMPARE(QByteArray(message.constData()), QByteArray("remove: ID=my\\ launcher_TIME42"));
     }
 
     // At scale 2 on a screen that holds the window (the variant registered
