@@ -127,6 +127,10 @@ FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout, B
                 qFatal("%s: no panel %s before %s", qPrintable(form->objectName()), qPrintable(spec.parent),
                        qPrintable(spec.name));
         }
+        // A second control of the same name would hide the first from every lookup.
+        if (rowByName_.contains(spec.name))
+            qFatal("%s: two controls are named %s; each control of a window needs a name of its own",
+                   qPrintable(form->objectName()), qPrintable(spec.name));
         rowByName_.insert(spec.name, rows_.size());
         names_ << spec.name;
         rows_.append(std::move(row));
