@@ -43,7 +43,7 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
       applicationTitle_(applicationTitle),
       controls_(buildFrame()),
       parts_(*controls_),
-      bars_(parts_, state_, [this] { keyboard_->menu().sync(); }),
+      bars_(parts_, state_),
       content_(services_, parts_, state_, bars_)
 {
     FormCreate(programFile);
@@ -151,8 +151,15 @@ void TForm1::bindEvents()
         c.control(control).onClick(handler);
 
     for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
-        c.control(TopicTable::barName(k)).onMouseMove([this, k] { bars_.MenuBarMouseMove(k); });
-        c.control(TopicTable::captionName(k)).onMouseMove([this, k] { bars_.MenuCaptionMouseMove(k); });
+        // The menu's keyboard face follows the topic pointed at.
+        c.control(TopicTable::barName(k)).onMouseMove([this, k] {
+            bars_.MenuBarMouseMove(k);
+            keyboard_->menu().sync();
+        });
+        c.control(TopicTable::captionName(k)).onMouseMove([this, k] {
+            bars_.MenuCaptionMouseMove(k);
+            keyboard_->menu().sync();
+        });
         c.control(TopicTable::captionName(k)).onClick(call(*this, &TForm1::Image9Click));
     }
     for (std::size_t contact = 0; contact < Contacts.size(); ++contact) {
