@@ -4,7 +4,7 @@
     python3 content/check_content.py <source-root>
 
 <source-root> is the folder that holds text/, main_window/ and dialogs/.  The
-topic texts are read from the topic table in main_window/topic_table.cpp, the
+topic texts are read from the topic table in main_window/topic_table.h, the
 document file names and titles from dialogs/document_list.cpp, so the lists in
 the code and the files in text/ cannot drift apart.  Before looking at the real
 files the script makes sure that its own checks reject broken input.

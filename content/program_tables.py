@@ -8,15 +8,16 @@ STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 # The program's table of topics, below the source root, and the folder below
 # the program's folder that its text files are named in.
-TOPIC_TABLE = pathlib.Path("main_window") / "topic_table.cpp"
+TOPIC_TABLE = pathlib.Path("main_window") / "topic_table.h"
 TEXT_FOLDER = "text/"
 
 
 def read_list(source: str, name: str):
-    """The string literals of `name = { ... };`, or None if there is none."""
+    """The string literals of `name = { ... };` (or `name[] = { ... };`), or
+    None if there is none."""
     source = re.sub(r"/\*.*?\*/", "", source, flags=re.S)
     source = re.sub(r"(?m)^\s*//.*$", "", source)
-    block = re.search(name + r"\s*=\s*\{(.*?)\}\s*;", source, re.S)
+    block = re.search(name + r"(?:\[\])?\s*=\s*\{(.*?)\}\s*;", source, re.S)
     if block is None:
         return None
     return [

@@ -86,9 +86,11 @@ void TForm1::FormCreate(const QString &programFile)
     }
     for (const Control &field : {parts_.Edit1, parts_.Edit2, parts_.Edit3})
         field.setCaption(QString());
-    state_.HoverTopic = 1;
-    state_.CurrentTopic = 1;
-    bars_.placeAt(1);
+    // The window opens on the first topic, the aims picture.
+    static_assert(TopicTable::PictureTopic == TopicTable::First, "the window opens on its picture, the first topic");
+    state_.HoverTopic = TopicTable::First;
+    state_.CurrentTopic = TopicTable::First;
+    bars_.placeAt(TopicTable::First);
     state_.View = ContentView::TopicPicture;
     content_.showContent();
 
