@@ -32,7 +32,7 @@ const QString MailSiteOpened = QStringLiteral(
 struct JoinFixture : Form1Fixture {
     JoinFixture()
     {
-        clickOn("Label12");
+        clickOn(joinCaption());
         services.clear();
     }
     void fill(const QString &name, const QString &address, const QString &region)
@@ -97,7 +97,7 @@ private slots:
         JoinFixture f;
         VERIFY_SHOWN(f.c(), "Panel2");
         COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
-        QCOMPARE(f.state().CurrentTopic, TopicNumber(12));
+        QCOMPARE(f.state().CurrentTopic, TopicTable::JoinTopic);
     }
 
     // Every press opens the picker; a cancel keeps the earlier choice, and
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(f.w("SpeedButton8")->accessibleDescription(),
                  attached.isEmpty() ? QStringLiteral("Не обязательно") : QFileInfo(attached).fileName());
         // Shown again, the form has no attachment, and says so.
-        f.clickOn("Label12");
+        f.clickOn(joinCaption());
         QCOMPARE(f.w("SpeedButton8")->accessibleDescription(), QStringLiteral("Не обязательно"));
     }
 
@@ -148,7 +148,7 @@ private slots:
         f.c().setCaption("Memo2", "Другое сообщение");
         if (!between.isEmpty())
             f.clickOn(between);
-        f.clickOn("Label12");
+        f.clickOn(joinCaption());
         QVERIFY(f.state().AttachPath.isEmpty());
         COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
         f.fill("Имя", "a@bcde", "Край");
