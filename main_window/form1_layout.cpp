@@ -49,17 +49,18 @@ void addMenu(std::vector<ControlSpec> &layout, bool bars)
 {
     for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
         const int top = *TopicTable::barTop(k);
-        if (bars)
+        if (bars) {
             layout.push_back({.name = TopicTable::barName(k),
                               .role = "topic bar: a topic's orange bar in the menu, under its caption",
                               .kind = Picture, .place = {TopicTable::BarLeft, top}, .picture = asset("bar_orange.bmp"),
                               .pointer = Pointer::Hand, .spoken = TopicTable::title(k), .decorative = true});
-        else
+        } else {
             layout.push_back({.name = TopicTable::captionName(k),
                               .role = "topic caption: a topic's caption in the menu, over its bar",
                               .kind = Label, .place = {18, top + 2, -1, 19},
                               .caption = TopicTable::menuCaption(k), .font = tnrBold(16, Colour::Olive),
                               .pointer = Pointer::Hand});
+        }
     }
 }
 

@@ -16,7 +16,7 @@ test_packages=(
     python3 util-linux qt6-gtk-platformtheme desktop-file-utils
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 fonts-dejavu-core
     dpkg-dev file lintian appstream
-    dbus-x11 xfwm4 weston xwayland mutter
+    dbus-x11 xfwm4 weston xwayland mutter clang-tidy
 )
 bench_packages=(
     "${test_packages[@]}"
