@@ -83,8 +83,9 @@ constexpr bool namesDiffer()
 }
 
 static_assert(LastBarBottom <= PicturePlaces::MenuColumn.bottom() + 1,
-              "the menu column of the window's background holds no more bars: another topic needs the "
-              "background (artwork/) and the main window drawn taller, and the controls under the menu moved");
+              "the menu column of the window's background holds no more topic bars: a topic more needs the main "
+              "window and its background drawn taller (look/picture_places.h, artwork/), and a bar's and a "
+              "caption's name that no other control of the main window has (README.md, \"Names\")");
 static_assert(PictureTopic != 0, "the window has one aims picture (Image4): the topic table needs one Picture topic");
 static_assert(JoinTopic != 0, "the window has one join form (Panel2): the topic table needs one JoinForm topic");
 static_assert(namesDiffer(), "two topics share a bar's or a caption's name: give each its own");
