@@ -7,8 +7,9 @@ include_guard(GLOBAL)
 set(LIVORADA_STRICT_WARNINGS -Wshadow -Wconversion -Wsign-conversion)
 
 # clang-tidy checks the same code for the house's rules (.clang-tidy), on
-# request: it about doubles the time of a build, so the test suite asks for it
-# in one of its two builds. Its findings are errors where -Werror is on.
+# request: it adds about a seventh to a whole build's time, so the test suite
+# asks for it in one of its two builds. Its findings are errors where -Werror
+# is on.
 option(LIVORADA_CLANG_TIDY "Check the program's own code with clang-tidy (.clang-tidy)" OFF)
 if(LIVORADA_CLANG_TIDY)
     find_program(LIVORADA_CLANG_TIDY_PROGRAM NAMES clang-tidy)
