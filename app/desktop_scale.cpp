@@ -74,10 +74,11 @@ double namedScreenScale(const QByteArray &factors)
 double askedScale(xcb_connection_t *connection, xcb_window_t root, double globalFactor)
 {
     double screen = 1;
-    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
         screen = namedScreenScale(qgetenv("QT_SCREEN_SCALE_FACTORS"));
-    else if (qgetenv("QT_ENABLE_HIGHDPI_SCALING") != "0")
+    } else if (qgetenv("QT_ENABLE_HIGHDPI_SCALING") != "0") {
         screen = resourceScale(connection, root);
+    }
     return screen * globalFactor;
 }
 

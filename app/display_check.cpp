@@ -11,10 +11,11 @@ std::string displayProblem()
     xcb_connection_t *connection = xcb_connect(nullptr, &screen);
     // Asked for its screen, xcb checks that the server has it.
     std::string problem;
-    if (const int error = xcb_connection_has_error(connection); error == XCB_CONN_CLOSED_INVALID_SCREEN)
+    if (const int error = xcb_connection_has_error(connection); error == XCB_CONN_CLOSED_INVALID_SCREEN) {
         problem = "the X display " + named + " has no screen " + std::to_string(screen);
-    else if (error != 0)
+    } else if (error != 0) {
         problem = "cannot open the X display " + named;
+    }
     xcb_disconnect(connection);
     return problem;
 }

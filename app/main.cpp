@@ -77,9 +77,10 @@ int main(int argc, char *argv[])
     installQtRussianTranslation();
     const QString programFile = programFilePath();
     // The @2x pictures are looked for in the program's folder, whatever its name.
-    if (!programFile.isEmpty())
+    if (!programFile.isEmpty()) {
         DoubleSizePictures::setFile(programFile.left(programFile.lastIndexOf(u'/') + 1)
                                     + QLatin1String(DoubleSizePictures::FileName));
+    }
     // A file named in Windows-1251 gets the title a reader would read in it.
     const QString title = applicationTitle(shownFileName(programFile));
     QtDesktopServices services(title);

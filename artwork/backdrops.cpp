@@ -59,10 +59,11 @@ QImage drawFormBackdrop(int scale)
         const qreal rad = qDegreesToRadians(angle);
         const QPointF normal(-std::sin(rad), -std::cos(rad));
         const QPointF at = round.pointAtPercent(t) + normal * (2.5 * std::sin(d / 18.0));
-        if (d == 0)
+        if (d == 0) {
             vine.moveTo(at);
-        else
+        } else {
             vine.lineTo(at);
+        }
     }
     p.setPen(QPen(QColor(0x4E, 0x94, 0x78, 160), 1.3));
     p.setBrush(Qt::NoBrush);

@@ -38,11 +38,13 @@ inline constexpr int width = PicturePlaces::MainWindow.width();
 inline constexpr int height = PicturePlaces::MainWindow.height();
 inline constexpr int bandTop = 40;      // first row of the dark band
 inline constexpr int bandBottom = 82;   // last row of the dark band
-inline constexpr int menuLeft = 8;
-inline constexpr int menuRight = 174;
-inline constexpr int contentLeft = 175;
+inline constexpr int menuLeft = PicturePlaces::MenuColumn.left();
+inline constexpr int menuRight = PicturePlaces::MenuColumn.right();
+inline constexpr int contentLeft = menuRight + 1;
 inline constexpr int contentRight = 873;
-inline constexpr int contentBottom = 443;
+// The content area ends on the menu column's last row.
+inline constexpr int contentBottom = PicturePlaces::MenuColumn.bottom();
+static_assert(PicturePlaces::MenuColumn.top() == bandBottom + 1, "the menu column starts under the band");
 }  // namespace Layout
 
 QColor mix(const QColor &a, const QColor &b, qreal t);

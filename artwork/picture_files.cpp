@@ -104,10 +104,11 @@ bool writeOrCheck(const QString &folder, const std::vector<PictureFile> &files, 
         }
         std::printf("wrote %s\n", qPrintable(file.name));
     }
-    if (stale > 0)
+    if (stale > 0) {
         std::fprintf(stderr,
                      "generate_artwork: %d of %zu files in %s are not what the generator draws; "
                      "run it without --check to remake them and commit the result\n",
                      stale, files.size(), qPrintable(folder));
+    }
     return ok && stale == 0;
 }

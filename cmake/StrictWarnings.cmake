@@ -6,6 +6,25 @@ include_guard(GLOBAL)
 
 set(LIVORADA_STRICT_WARNINGS -Wshadow -Wconversion -Wsign-conversion)
 
+# clang-tidy checks the same code for the house's rules (.clang-tidy), on
+# request: it adds about a seventh to a whole build's time, so the test suite
+# asks for it in one of its two builds. Its findings are errors where -Werror
+# is on.
+option(LIVORADA_CLANG_TIDY "Check the program's own code with clang-tidy (.clang-tidy)" OFF)
+if(LIVORADA_CLANG_TIDY)
+    find_program(LIVORADA_CLANG_TIDY_PROGRAM NAMES clang-tidy)
+    if(NOT LIVORADA_CLANG_TIDY_PROGRAM)
+        message(FATAL_ERROR "LIVORADA_CLANG_TIDY is on but clang-tidy was not found: "
+                            "bash scripts/setup.sh test installs it")
+    endif()
+    # Only the program's own headers are reported, not Qt's.
+    set(LIVORADA_CLANG_TIDY_COMMAND ${LIVORADA_CLANG_TIDY_PROGRAM} --quiet
+        "--header-filter=^${PROJECT_SOURCE_DIR}/(app|artwork|controls|dialogs|look|main_window|platform)/")
+    if(LIVORADA_WERROR)
+        list(APPEND LIVORADA_CLANG_TIDY_COMMAND "--warnings-as-errors=*")
+    endif()
+endif()
+
 # The targets defined in folder and in the folders below it.
 function(livorada_targets_below folder out)
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -28,6 +47,9 @@ function(livorada_strict_warnings)
                 continue()
             endif()
             target_compile_options(${target} PRIVATE ${LIVORADA_STRICT_WARNINGS})
+            if(LIVORADA_CLANG_TIDY)
+                set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${LIVORADA_CLANG_TIDY_COMMAND}")
+            endif()
         endforeach()
     endforeach()
 endfunction()

@@ -4,9 +4,11 @@
     python3 content/check_content.py <source-root>
 
 <source-root> is the folder that holds text/, main_window/ and dialogs/.  The
-topic texts are read from the topic table in main_window/topic_table.cpp, the
+topic texts are read from the topic table in main_window/topic_table.h, the
 document file names and titles from dialogs/document_list.cpp, so the lists in
-the code and the files in text/ cannot drift apart.  Before looking at the real
+the code and the files in text/ cannot drift apart.  Every e-mail address and
+site the topic texts and documents give the reader must be the group's, as
+main_window/group_data.cpp has them.  Before looking at the real
 files the script makes sure that its own checks reject broken input.
 
 Every failed check is printed with its reason; the last line is always
@@ -20,7 +22,15 @@ import sys
 import xml.etree.ElementTree as ET
 import zipfile
 
-from program_tables import TOPIC_TABLE, read_list, topic_text_names, topic_files
+from program_tables import (
+    GROUP_DATA,
+    TOPIC_TABLE,
+    group_contact_points,
+    group_data,
+    read_list,
+    topic_files,
+    topic_text_names,
+)
 
 DOCUMENT_COUNT = 11
 MIN_TEXT_LINES = 4
@@ -276,6 +286,59 @@ def read_count(header: str):
 
 
 # ---------------------------------------------------------------------------
+# The addresses and sites the texts give the reader, against the group's data.
+
+ADDRESS = re.compile(r"[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+")
+SITE = re.compile(r"(?:https?://|www\.)[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+(?:/[^\s,;»)]*)?", re.I)
+
+
+def site_host(site: str) -> str:
+    """The host a site is reached at, with or without its "www."."""
+    host = re.sub(r"^https?://", "", site, flags=re.I).split("/", 1)[0].lower()
+    return host[len("www."):] if host.startswith("www.") else host
+
+
+def unknown_contact_points(text: str, addresses, sites):
+    """(line number, what) for each address and site in text that the
+    group's data does not have. An address is one of the group's, or a
+    mailbox at one of its sites' hosts (volonter@ at the group's site)."""
+    known_addresses = {address.lower() for address in addresses}
+    known_hosts = {site_host(site) for site in sites}
+    unknown = []
+    for number, line in enumerate(text.splitlines(), 1):
+        for address in ADDRESS.findall(line):
+            domain = address.split("@", 1)[1].lower()
+            if address.lower() not in known_addresses and site_host(domain) not in known_hosts:
+                unknown.append((number, f"the address {address} is none of the group's"))
+        for site in SITE.findall(ADDRESS.sub("", line)):
+            if site_host(site) not in known_hosts:
+                unknown.append((number, f"the site {site} is none of the group's"))
+    return unknown
+
+
+def check_contact_points(report: "Report", root: pathlib.Path):
+    """The topic texts' and documents' sources name only the group's
+    addresses and sites."""
+    data = group_data(root)
+    if not report.check(
+        f"{GROUP_DATA} gives the group's address and its contacts",
+        None if data else "no GroupAddress or Contacts found",
+    ):
+        return
+    addresses, sites = data
+    for folder in ("topics", "documents"):
+        for path in sorted((root / "content" / folder).glob("*.txt")):
+            name = path.relative_to(root).as_posix()
+            unknown = unknown_contact_points(path.read_text(encoding="utf-8"), addresses, sites)
+            report.check(
+                f"{name} gives the reader the group's addresses and sites",
+                None if not unknown else "; ".join(
+                    f"{name}:{number}: {what} in {GROUP_DATA.as_posix()}" for number, what in unknown
+                ),
+            )
+
+
+# ---------------------------------------------------------------------------
 
 
 class Report:
@@ -439,17 +502,54 @@ def check_the_checks(report: Report):
         None if read_list(bad_list, "DocumentFiles") == ["a.docx"] else "the list was misread",
     )
     sample_table = (
-        'constexpr std::array<Topic, 3> Topics = {{\n'
-        '    {"Цели", "Наши цели", TopicKind::Picture, nullptr},\n'
-        '    // {"Старое", "Старая тема", TopicKind::Text, "text/old.txt"},\n'
-        '    {"Кто мы", "Кто мы", TopicKind::Text, "text/about us.txt"},\n'
-        '    {"Устав", "Устав", TopicKind::Text, "text/charter.txt"},\n'
-        '}};\n'
+        'inline constexpr Topic Topics[] = {\n'
+        '    {"Цели", "Наши цели", TopicKind::Picture, nullptr, "Image11", "Label1"},\n'
+        '    // {"Старое", "Старая тема", TopicKind::Text, "text/old.txt", "Image12", "Label2"},\n'
+        '    {"Кто мы", "Кто мы", TopicKind::Text, "text/about us.txt", "Image12", "Label2"},\n'
+        '    {"Устав", "Устав", TopicKind::Text, "text/charter.txt", "Image13", "Label3"},\n'
+        '};\n'
     )
     report.check(
         "checker reads the topic texts from a topic table",
         None if topic_text_names(sample_table) == ["about us.txt", "charter.txt"] else "the table was misread",
     )
+
+    sample_data = (
+        '// const QString GroupAddress = QStringLiteral("old@example.org");\n'
+        'const QString GroupAddress = QStringLiteral("group@example.org");\n'
+        'const std::array<Contact, 2> Contacts = {{\n'
+        '    {QStringLiteral("Иванов"), QStringLiteral("iv@example.net"),\n'
+        '     QStringLiteral("http://www.group.example.org"), QStringLiteral("сайт группы")},\n'
+        '    {QStringLiteral("Петров"), GroupAddress, QStringLiteral("http://petrov.example.net"),\n'
+        '     QStringLiteral("страничка")},\n'
+        '}};\n'
+    )
+    points = group_contact_points(sample_data)
+    report.check(
+        "checker reads the group's addresses and sites",
+        None if points == (["group@example.org", "iv@example.net"],
+                           ["http://www.group.example.org", "http://petrov.example.net"])
+        else f"read {points}",
+    )
+    addresses, sites = points or ([], [])
+    good_text = (
+        "Пишите на group@example.org или Иванову: iv@example.net.\n"
+        "Сайт https://group.example.org/news, www.group.example.org и http://petrov.example.net.\n"
+        "Волонтёрам: help@group.example.org.\n"
+    )
+    report.check(
+        "checker accepts the group's addresses and sites",
+        None if not unknown_contact_points(good_text, addresses, sites) else "a good text was rejected",
+    )
+    bad_texts = [
+        ("an old group address", "Строка.\nПишите на old@example.org.\n", [2]),
+        ("an address at another host", "Пишите на help@other.example.org.\n", [1]),
+        ("a site the data does not have", "\n\nСайт: https://old.example.org.\n", [3]),
+        ("a site without its scheme", "Сайт www.elsewhere.example.net\n", [1]),
+    ]
+    for what, text, lines in bad_texts:
+        found = [number for number, _ in unknown_contact_points(text, addresses, sites)]
+        report.check(f"checker rejects {what} at its line", None if found == lines else f"found at lines {found}")
 
 
 def sample_rels(target: str) -> str:
@@ -649,6 +749,7 @@ def main(argv) -> int:
     check_documents(report, root, files)
     check_listed(report, "every document in text/ is in the list", root / "text", "*.docx", files)
     check_generated(report, root, topics, files)
+    check_contact_points(report, root)
     print(f"{report.passed} passed, {report.failed} failed")
     return 0 if report.failed == 0 else 1
 

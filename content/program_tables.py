@@ -8,15 +8,22 @@ STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 # The program's table of topics, below the source root, and the folder below
 # the program's folder that its text files are named in.
-TOPIC_TABLE = pathlib.Path("main_window") / "topic_table.cpp"
+TOPIC_TABLE = pathlib.Path("main_window") / "topic_table.h"
 TEXT_FOLDER = "text/"
+# The group's address and its contacts' addresses and sites, below the source root.
+GROUP_DATA = pathlib.Path("main_window") / "group_data.cpp"
+
+
+def without_comments(source: str) -> str:
+    source = re.sub(r"/\*.*?\*/", "", source, flags=re.S)
+    return re.sub(r"(?m)^\s*//.*$", "", source)
 
 
 def read_list(source: str, name: str):
-    """The string literals of `name = { ... };`, or None if there is none."""
-    source = re.sub(r"/\*.*?\*/", "", source, flags=re.S)
-    source = re.sub(r"(?m)^\s*//.*$", "", source)
-    block = re.search(name + r"\s*=\s*\{(.*?)\}\s*;", source, re.S)
+    """The string literals of `name = { ... };` (or `name[] = { ... };`), or
+    None if there is none."""
+    source = without_comments(source)
+    block = re.search(name + r"(?:\[\])?\s*=\s*\{(.*?)\}\s*;", source, re.S)
     if block is None:
         return None
     return [
@@ -42,3 +49,30 @@ def topic_files(root: pathlib.Path):
     topic_text_names); None without its topic table."""
     path = root / TOPIC_TABLE
     return topic_text_names(path.read_text(encoding="utf-8")) if path.is_file() else None
+
+
+def read_string(source: str, name: str):
+    """The string literal `name` is set to (`name = "..."` or
+    `name = QStringLiteral("...")`), or None if there is none."""
+    found = re.search(name + r"\s*=\s*(?:QStringLiteral\(\s*)?" + STRING.pattern, without_comments(source))
+    return re.sub(r"\\(.)", r"\1", found.group(1)) if found else None
+
+
+def group_contact_points(source: str):
+    """The group's e-mail addresses (its own and its contacts') and its
+    contacts' sites, as (addresses, sites), from the source of the group's
+    data; None if the source has no group address or no contacts."""
+    group = read_string(source, "GroupAddress")
+    contacts = read_list(source, "Contacts")
+    if group is None or contacts is None:
+        return None
+    addresses = [group] + [literal for literal in contacts if "@" in literal]
+    sites = [literal for literal in contacts if literal.startswith(("http://", "https://"))]
+    return addresses, sites
+
+
+def group_data(root: pathlib.Path):
+    """The group's addresses and sites of the program whose sources lie at
+    root (see group_contact_points); None without its group data."""
+    path = root / GROUP_DATA
+    return group_contact_points(path.read_text(encoding="utf-8")) if path.is_file() else None

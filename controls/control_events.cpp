@@ -53,11 +53,12 @@ ControlEvents::ControlEvents(QWidget *owner, QWidget *target)
     target->installEventFilter(this);
     // A button reports its own click (by mouse or keyboard), through this one
     // connection to whichever click handler is bound.
-    if (auto *button = qobject_cast<QAbstractButton *>(owner))
+    if (auto *button = qobject_cast<QAbstractButton *>(owner)) {
         connect(button, &QAbstractButton::clicked, this, [this] {
             if (onClick_)
                 onClick_();
         });
+    }
 }
 
 void ControlEvents::setMoveHandler(std::function<void()> handler)

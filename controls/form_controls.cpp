@@ -85,16 +85,17 @@ QWidget *makeWidget(QWidget *parent, const ControlSpec &spec)
 
 void applyCaption(QWidget *control, const QString &caption)
 {
-    if (auto *label = qobject_cast<LabelControl *>(control))
+    if (auto *label = qobject_cast<LabelControl *>(control)) {
         label->setCaption(caption);
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(caption);
-    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setText(caption);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
         memo->setPlainText(caption);
-    else if (auto *group = qobject_cast<QGroupBox *>(control))
+    } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
         group->setTitle(caption);
+    }
 }
 
 bool isWindowed(ControlKind kind)
@@ -124,9 +125,15 @@ FormControls::FormControls(QWidget *form, std::span<const ControlSpec> layout, B
         Row row{spec};
         if (!spec.parent.isEmpty()) {
             row.parent = rowByName_.value(spec.parent, -1);
-            if (row.parent < 0)
+            if (row.parent < 0) {
                 qFatal("%s: no panel %s before %s", qPrintable(form->objectName()), qPrintable(spec.parent),
                        qPrintable(spec.name));
+            }
+        }
+        // A second control of the same name would hide the first from every lookup.
+        if (rowByName_.contains(spec.name)) {
+            qFatal("%s: two controls are named %s; each control of a window needs a name of its own",
+                   qPrintable(form->objectName()), qPrintable(spec.name));
         }
         rowByName_.insert(spec.name, rows_.size());
         names_ << spec.name;
@@ -211,10 +218,11 @@ void FormControls::nameForScreenReaders(qsizetype row) const
                             : !labelText.isEmpty() ? labelText
                             : !hint.isEmpty()      ? hint
                                                    : spec.caption).trimmed();
-    if (spec.kind == ControlKind::Label && spec.spoken.isEmpty())
+    if (spec.kind == ControlKind::Label && spec.spoken.isEmpty()) {
         control->setAccessibleDescription(description);
-    else if (!spoken.isEmpty())
+    } else if (!spoken.isEmpty()) {
         control->setAccessibleName(spoken);
+    }
     if (spec.decorative)
         FormAccessible::setDecorative(control);
 }
@@ -353,19 +361,21 @@ bool FormControls::isShownAt(qsizetype r) const
 void FormControls::setShownAt(qsizetype r, bool shown)
 {
     Row &row = rows_[r];
-    if (!row.control && !shown)
+    if (!row.control && !shown) {
         row.spec.shown = false;
-    else
+    } else {
         widgetAt(r)->setVisible(shown);
+    }
 }
 
 void FormControls::setTopAt(qsizetype r, int top)
 {
     Row &row = rows_[r];
-    if (!row.control)
+    if (!row.control) {
         row.spec.place.top = top;
-    else
+    } else {
         row.control->move(row.control->x(), top);
+    }
 }
 
 void FormControls::setCaptionAt(qsizetype r, const QString &caption)

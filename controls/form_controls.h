@@ -107,10 +107,11 @@ private:
     void bind(qsizetype row, Handler handler, void (ControlEvents::*take)(Handler), Handler Handlers::*keep)
     {
         Row &r = rows_[row];
-        if (r.events)
+        if (r.events) {
             (r.events->*take)(std::move(handler));
-        else
+        } else {
             r.handlers.*keep = std::move(handler);
+        }
     }
     QWidget *widgetAt(qsizetype row) const;
     template <class T>

@@ -18,10 +18,11 @@ bool beginsWithTypedSeparator(const QTextBlock &block)
 void insertBreak(QTextCursor &cursor, bool typedSeparator)
 {
     QTextBlockFormat format = cursor.blockFormat();
-    if (typedSeparator)
+    if (typedSeparator) {
         format.setProperty(TypedSeparatorBefore, true);
-    else
+    } else {
         format.clearProperty(TypedSeparatorBefore);
+    }
     cursor.insertBlock(format);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-// The colour names the brochure's layout uses, with the values they have on
-// the system it was designed for (not Qt's own Qt::green or Qt::gray).
+// The colour names the brochure's layout uses, each with the value the
+// window's art is drawn in (not Qt's own Qt::green or Qt::gray).
 namespace Colour {
 inline constexpr QRgb Black = 0x000000;
 inline constexpr QRgb Green = 0x008000;

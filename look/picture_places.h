@@ -22,6 +22,9 @@ inline constexpr QPoint HistoryIcon{15, 10};
 inline constexpr QPoint ContactsIconAtRest{842, 52};
 inline constexpr QPoint ContactsIconLit{838, 48};
 
+// The background's menu column, which the topics' bars stand in.
+inline constexpr QRect MenuColumn{QPoint(8, 83), QPoint(174, 443)};
+static_assert(MenuColumn.bottom() < MainWindow.height(), "the menu column lies inside the main window");
 // One bar of the topic menu; the menu's focus frame goes round it.
 inline constexpr QSize MenuBar{158, 25};
 

@@ -49,17 +49,18 @@ void addMenu(std::vector<ControlSpec> &layout, bool bars)
 {
     for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
         const int top = *TopicTable::barTop(k);
-        if (bars)
+        if (bars) {
             layout.push_back({.name = TopicTable::barName(k),
                               .role = "topic bar: a topic's orange bar in the menu, under its caption",
                               .kind = Picture, .place = {TopicTable::BarLeft, top}, .picture = asset("bar_orange.bmp"),
                               .pointer = Pointer::Hand, .spoken = TopicTable::title(k), .decorative = true});
-        else
+        } else {
             layout.push_back({.name = TopicTable::captionName(k),
                               .role = "topic caption: a topic's caption in the menu, over its bar",
                               .kind = Label, .place = {18, top + 2, -1, 19},
                               .caption = TopicTable::menuCaption(k), .font = tnrBold(16, Colour::Olive),
                               .pointer = Pointer::Hand});
+        }
     }
 }
 
@@ -123,7 +124,7 @@ std::vector<ControlSpec> form1Layout()
     };
     addMenu(layout, true);
     layout.insert(layout.end(), {
-        // Both bars start at spots never seen; the window's creation puts them on topic 1.
+        // Both bars start at spots never seen; the window's creation puts them on the first topic.
         {.name = "Image9", .role = "hover bar: the yellow bar under the topic pointed at",
          .kind = Picture, .place = {420, 54}, .picture = asset("bar_yellow.bmp"), .pointer = Pointer::Hand,
          .spoken = HoverBarSpoken, .decorative = true},
@@ -147,9 +148,9 @@ std::vector<ControlSpec> form1Layout()
         {.name = "Image23", .role = "lit history icon: the history icon under the pointer; a click opens the history",
          .kind = Picture, .place = at(HistoryIcon), .picture = asset("history_lit.bmp"),
          .pointer = Pointer::Hand, .hint = HistoryHint, .shown = false, .decorative = true},
-        {.name = "Image4", .role = "aims picture: topic 1, the group's aims in a picture",
+        {.name = "Image4", .role = "aims picture: the picture topic, the group's aims in a picture",
          .kind = Picture, .place = {320, 116}, .picture = asset("topic1_aims.bmp"), .pointer = Pointer::Cross,
-         .spoken = TopicTable::title(1), .described = PictureWords::aimsDescription()},
+         .spoken = TopicTable::title(TopicTable::PictureTopic), .described = PictureWords::aimsDescription()},
         {.name = "SpeedButton14", .role = "chooser button: opens the document chooser",
          .kind = FlatButton, .place = {16, 50, 153, 22}, .caption = ChooserCaption,
          .font = tnr(19, Colour::Aqua), .pointer = Pointer::Hand},
@@ -160,7 +161,7 @@ std::vector<ControlSpec> form1Layout()
         // The join form.
         {.name = "Panel2", .role = "join form: the panel of the form to apply to join the group",
          .kind = Panel, .place = at(FormPanel), .pointer = Pointer::Cross, .shown = false,
-         .spoken = TopicTable::title(TopicTable::Last)},
+         .spoken = TopicTable::title(TopicTable::JoinTopic)},
         {.name = "Label18", .role = "name label: names the name field",
          .kind = Label, .place = {120, 20}, .parent = "Panel2", .caption = NameLabel,
          .font = tnrBold(19, Colour::Teal)},

@@ -96,8 +96,9 @@ void JoinForm::SpeedButton10Click()
         return;
     services_.setClipboardText(GroupAddress);
     services_.informationBox(Form1Texts::addressTakenMessage(state_.SenderEmail, GroupAddress));
-    if (services_.shellOpen(state_.MailSiteAddress(), ShowMode::Maximized))
+    if (services_.shellOpen(state_.MailSiteAddress(), ShowMode::Maximized)) {
         services_.informationBox(Form1Texts::MailSiteOpenedMessage);
-    else
+    } else {
         failureBox(services_, state_.BadAddressMessage());
+    }
 }

@@ -12,10 +12,11 @@ SenderAddressCheck checkSenderAddress(const QString &typed)
         bool AfterAt = false;
         QString domain;
         for (const uint character : characters) {
-            if (AfterAt)
+            if (AfterAt) {
                 domain += QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
-            else if (character == u'@')
+            } else if (character == u'@') {
                 AfterAt = true;
+            }
         }
         check.passes = domain.toUcs4().size() >= 4;
         check.domain = domain;

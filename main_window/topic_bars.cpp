@@ -4,10 +4,8 @@
 #include "unit1_state.h"
 
 #include <QWidget>
-#include <utility>
 
-TopicBars::TopicBars(const Form1Parts &parts, Unit1State &state, std::function<void()> menuChanged)
-    : parts_(parts), state_(state), menuChanged_(std::move(menuChanged))
+TopicBars::TopicBars(const Form1Parts &parts, Unit1State &state) : parts_(parts), state_(state)
 {
 }
 
@@ -34,7 +32,6 @@ void TopicBars::MenuBarMouseMove(TopicNumber topic)
     moveBar(parts_.Image9, topic);
     showHoverBar(true);
     state_.HoverTopic = topic;
-    menuChanged_();
 }
 
 void TopicBars::MenuCaptionMouseMove(TopicNumber topic)
@@ -42,7 +39,6 @@ void TopicBars::MenuCaptionMouseMove(TopicNumber topic)
     moveBar(parts_.Image9, topic);
     state_.HoverTopic = topic;
     ShowHoverTitle();
-    menuChanged_();
 }
 
 void TopicBars::Image9MouseMove()

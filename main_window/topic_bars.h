@@ -3,7 +3,6 @@
 #include "topic_table.h"
 
 #include <QString>
-#include <functional>
 
 class Control;
 struct Form1Parts;
@@ -14,8 +13,7 @@ struct Unit1State;
 // title pointed at. What they show is kept in the state and set from it.
 class TopicBars {
 public:
-    // menuChanged is called once the topic pointed at has changed.
-    TopicBars(const Form1Parts &parts, Unit1State &state, std::function<void()> menuChanged);
+    TopicBars(const Form1Parts &parts, Unit1State &state);
 
     void MenuBarMouseMove(TopicNumber topic);
     void MenuCaptionMouseMove(TopicNumber topic);
@@ -45,5 +43,4 @@ private:
 
     const Form1Parts &parts_;
     Unit1State &state_;
-    std::function<void()> menuChanged_;
 };

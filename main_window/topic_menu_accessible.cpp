@@ -103,9 +103,10 @@ public:
     {
         if (index < 0 || index >= TopicCount)
             return nullptr;
-        if (!items_[index])
+        if (!items_[index]) {
             items_[index] = QAccessible::registerAccessibleInterface(
                 new TopicItemAccessible(menu(), TopicNumber(TopicTable::First + index)));
+        }
         return QAccessible::accessibleInterface(items_[index]);
     }
     int indexOfChild(const QAccessibleInterface *item) const override

@@ -47,7 +47,7 @@ TForm1::TForm1(DesktopServices &services, const QString &applicationTitle, const
       applicationTitle_(applicationTitle),
       controls_(buildFrame()),
       parts_(*controls_),
-      bars_(parts_, state_, [this] { keyboard_->menu().sync(); }),
+      bars_(parts_, state_),
       content_(services_, parts_, state_, bars_)
 {
     FormCreate(programFile);
@@ -93,9 +93,11 @@ void TForm1::FormCreate(const QString &programFile)
     }
     for (const Control &field : {parts_.Edit1, parts_.Edit2, parts_.Edit3})
         field.setCaption(QString());
-    state_.HoverTopic = 1;
-    state_.CurrentTopic = 1;
-    bars_.placeAt(1);
+    // The window opens on the first topic, the aims picture.
+    static_assert(TopicTable::PictureTopic == TopicTable::First, "the window opens on its picture, the first topic");
+    state_.HoverTopic = TopicTable::First;
+    state_.CurrentTopic = TopicTable::First;
+    bars_.placeAt(TopicTable::First);
     state_.View = ContentView::TopicPicture;
     content_.showContent();
     describeForScreenReaders();
@@ -159,8 +161,15 @@ void TForm1::bindEvents()
         c.control(control).onClick(handler);
 
     for (TopicNumber k = TopicTable::First; k <= TopicTable::Last; ++k) {
-        c.control(TopicTable::barName(k)).onMouseMove([this, k] { bars_.MenuBarMouseMove(k); });
-        c.control(TopicTable::captionName(k)).onMouseMove([this, k] { bars_.MenuCaptionMouseMove(k); });
+        // The menu's keyboard face follows the topic pointed at.
+        c.control(TopicTable::barName(k)).onMouseMove([this, k] {
+            bars_.MenuBarMouseMove(k);
+            keyboard_->menu().sync();
+        });
+        c.control(TopicTable::captionName(k)).onMouseMove([this, k] {
+            bars_.MenuCaptionMouseMove(k);
+            keyboard_->menu().sync();
+        });
         c.control(TopicTable::captionName(k)).onClick(call(*this, &TForm1::Image9Click));
     }
     for (std::size_t contact = 0; contact < Contacts.size(); ++contact) {

@@ -17,7 +17,7 @@ test_packages=(
     python3 util-linux qt6-gtk-platformtheme desktop-file-utils
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 fonts-dejavu-core orca
     dpkg-dev file lintian appstream
-    dbus-x11 xfwm4 weston xwayland mutter
+    dbus-x11 xfwm4 weston xwayland mutter clang-tidy
     # Liberation 1.07 on Debian 12, beside fonts-liberation2, as a desktop
     # with LibreOffice has it (a test draws with both installed); on Debian
     # 13 and later the same fonts as fonts-liberation2.

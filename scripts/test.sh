@@ -16,7 +16,9 @@ run_suite() {
 }
 
 echo "== Test suite"
-run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# clang-tidy checks the program's code in this build alone: the sanitized
+# build compiles the same code.
+run_suite "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIVORADA_CLANG_TIDY=ON
 
 # LIVORADA_TEST_SANITIZED=0 leaves the second half out, for a quicker run
 # (scripts/test-in-debian13.sh passes it on); the run says so.

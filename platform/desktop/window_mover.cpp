@@ -81,10 +81,11 @@ protected:
             if (stage_ == Stage::HandedOver)
                 return false;
             const QPoint pointer = mouse->globalPosition().toPoint();
-            if (stage_ == Stage::Following)
+            if (stage_ == Stage::Following) {
                 window_->move(pointer - offset_);
-            else if ((pointer - pressedAt_).manhattanLength() >= dragDistance())
+            } else if ((pointer - pressedAt_).manhattanLength() >= dragDistance()) {
                 begin(pointer);
+            }
             return true;
         }
         case QEvent::MouseButtonRelease:

@@ -184,10 +184,11 @@ QList<TopLevelWindow> listTopLevelWindows(Listed listed)
         entry.isProgramWindow = takeProperty(connection, window.mark) != nullptr;
         const auto net = takeProperty(connection, window.netWmName);
         const auto wm = takeProperty(connection, window.wmName);
-        if (net)
+        if (net) {
             entry.title = titleFromNetWmName(bytesOf(net.get()));
-        else if (wm)
+        } else if (wm) {
             entry.title = titleFromWmName(bytesOf(wm.get()), wm->bytes_after > 0);
+        }
         // Qt's own windows, its hidden client leader among them, have ids
         // from this connection's range; other toolkits in this process say
         // whose they are.

@@ -72,8 +72,8 @@ public:
     // with the application title, with the error icon; the program goes on.
     virtual void reportError(const QString &message) = 0;
 
-    // Whether the message can be handed to the mail program at all (the
-    // hand-over has a limit on its length).
+    // Whether this message can be handed to the mail program at all: each
+    // way of handing one over has limits of its own, and says so here.
     virtual bool canSendMail(const MailMessage &message) = 0;
 
     // Whether the attachment the message carries, if any, is a regular file

@@ -184,9 +184,9 @@ private slots:
         QCOMPARE(last, 1);
     }
 
-    // A name the table does not hold, or a control asked for as another
-    // kind, stops the program with a message naming the window and the
-    // control, in every build.
+    // A name the table does not hold, a name it holds twice, or a control
+    // asked for as another kind, stops the program with a message naming
+    // the window and the control, in every build.
     void wrongLookupStops_data()
     {
         QTest::addColumn<QString>("testCase");
@@ -194,6 +194,8 @@ private slots:
         QTest::newRow("missing name") << "lookUpMissingName" << "TestForm has no control named Nowhere";
         QTest::newRow("missing name, by handle") << "resolveMissingName" << "TestForm has no control named Elsewhere";
         QTest::newRow("missing name, for a handler") << "bindMissingName" << "TestForm has no control named Nothing";
+        QTest::newRow("name twice") << "buildNameTwice" << "TestForm: two controls are named Title;";
+        QTest::newRow("name twice, in a panel") << "buildNameTwiceInPanel" << "TestForm: two controls are named Name;";
         QTest::newRow("wrong kind") << "askForWrongKind" << "TestForm: the control First is not a QPlainTextEdit";
         QTest::newRow("wrong kind, by handle") << "askHandleForWrongKind" << "TestForm: the control Title is not a QLineEdit";
     }
@@ -227,6 +229,32 @@ private slots:
             QSKIP("runs in a child process of its own");
         NamedForm f;
         f.controls.onClick("Nothing", [] {});
+    }
+    void buildNameTwice()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        const ControlSpec twice[] = {
+            {.name = "Title", .kind = Label, .place = {10, 40}, .caption = "Заголовок"},
+            {.name = "Back", .kind = Label, .place = {0, 0}},
+            {.name = "Title", .kind = Label, .place = {10, 60}, .caption = "Другой"},
+        };
+        QWidget form;
+        form.setObjectName(QStringLiteral("TestForm"));
+        FormControls built(&form, twice, FormControls::BuildAtOnce::Nothing);
+    }
+    void buildNameTwiceInPanel()
+    {
+        if (!inChild())
+            QSKIP("runs in a child process of its own");
+        const ControlSpec twice[] = {
+            {.name = "Name", .kind = Label, .place = {0, 0}},
+            {.name = "Form", .kind = Panel, .place = {0, 60, 300, 200}, .shown = false},
+            {.name = "Name", .kind = Label, .place = {4, 4}, .parent = "Form"},
+        };
+        QWidget form;
+        form.setObjectName(QStringLiteral("TestForm"));
+        FormControls built(&form, twice, FormControls::BuildAtOnce::Nothing);
     }
     void askForWrongKind()
     {

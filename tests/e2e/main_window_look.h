@@ -4,6 +4,7 @@
 // lie, and what they show, read from the screen.
 #include "pictures.h"
 #include "program_session.h"
+#include "topic_table.h"
 
 #include <QImage>
 #include <QPoint>
@@ -33,11 +34,13 @@ inline constexpr QPoint TopicHeading{200, 60};
 inline constexpr QPoint Title{300, 20};
 inline constexpr QPoint ContactsSurface{814, 232};   // the contacts panel, clear of its buttons
 
-inline constexpr int TopicCount = 12;
-inline constexpr int BarLeft = 12;
+// The menu as the program's topic table lays it out.
+inline constexpr int TopicCount = TopicTable::Last;
+inline constexpr int JoinTopic = TopicTable::JoinTopic;
+inline constexpr int BarLeft = TopicTable::BarLeft;
 inline constexpr QSize BarSize{158, 25};
 
-inline int barTop(int topic) { return 118 + 27 * (topic - 1); }
+inline int barTop(int topic) { return TopicTable::barTop(topic).value(); }
 // A spot on the topic's bar right of the longest caption.
 inline QPoint barPoint(int topic) { return {165, barTop(topic) + 12}; }
 // A spot on the topic's caption, over its first letters.

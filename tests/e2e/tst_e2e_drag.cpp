@@ -48,7 +48,7 @@ private:
             return true;
         case View::Text:
         case View::JoinForm: {
-            const int topic = view == View::Text ? 2 : TopicCount;
+            const int topic = view == View::Text ? 2 : JoinTopic;
             program->click(captionPoint(topic));
             return waitUntil([&] { return menuLooks(shot(), at()) == expectedMenu(topic); }, 5000);
         }

@@ -1,6 +1,7 @@
 // The program where its surroundings fall short (no text folder, no handler
 // for documents or web addresses) tells the reader and goes on; and a whole
 // session through its windows leaves no file of its own behind.
+#include "main_window_look.h"
 #include "program_session.h"
 #include "recording_desktop.h"
 
@@ -70,14 +71,14 @@ private slots:
         RecordingDesktop desktop;
         ProgramSession program(desktop.environment(), lonely);
         QVERIFY(program.start());
-        program.click({60, 147 + 8});  // the second topic's caption
+        program.click(main_window::captionPoint(2));  // the second topic's caption
         const std::optional<QString> report = waitForBox(program, QStringLiteral("Livorada"));
         QVERIFY(report);
         program.saveScreenshot("01-no-text-folder");
         answerBox(*report);
         QVERIFY(waitUntil([&] { return !windowExists(*report); }));
         // The program goes on: the first topic's picture comes back.
-        program.click({60, 120 + 8});
+        program.click(main_window::captionPoint(TopicTable::PictureTopic));
         QVERIFY(waitUntil([&] { return program.pixel({200, 200}) == QColor(Qt::white); }));
         QCOMPARE(program.process().state(), QProcess::Running);
     }
@@ -121,8 +122,10 @@ private slots:
         ProgramSession program(environment);
         QVERIFY(program.start());
 
-        for (int topic = 1; topic <= 12; ++topic)  // every topic
-            program.click({60, 120 + 27 * (topic - 1) + 8});
+        // Every topic, the join form last.
+        for (TopicNumber topic = TopicTable::First; topic <= TopicTable::Last; ++topic)
+            program.click(main_window::captionPoint(topic));
+        program.click(main_window::captionPoint(TopicTable::JoinTopic));
         program.saveScreenshot("03-join-topic");
         program.click(JoinPanel + QPoint(400, 61));
         program.type(QStringLiteral("reader@mail.example.com"));

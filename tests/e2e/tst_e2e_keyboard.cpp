@@ -124,7 +124,7 @@ private slots:
         program->saveScreenshot("02-join-form-by-keys");
         // Back to the menu, and on back round past the header to the send buttons.
         keys("shift+Tab shift+Tab shift+Tab");
-        QVERIFY(waitForFocus(Role::ListItem, TopicTable::title(12)));
+        QVERIFY(waitForFocus(Role::ListItem, TopicTable::title(TopicTable::JoinTopic)));
         keys("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab");
         QVERIFY(waitForFocus(Role::PushButton, QStringLiteral("Отправить по IMAP")));
         keys("Return");

@@ -278,8 +278,8 @@ private slots:
         QVERIFY(program.start());
         // The caption picks its topic as the pointer moves onto it.
         program.moveTo(ClearOfControls);
-        program.moveTo(main_window::captionPoint(12));
-        program.click(main_window::captionPoint(12));
+        program.moveTo(main_window::captionPoint(main_window::JoinTopic));
+        program.click(main_window::captionPoint(main_window::JoinTopic));
         QVERIFY(waitUntil([&] { return program.pixel(PanelWhiteSpot) == QColor(Qt::white); }));
         program.moveTo(main_window::AttachButton);
         program.click(main_window::AttachButton);
@@ -501,7 +501,7 @@ private slots:
         });
         QVERIFY(program.start());
         QCOMPARE(windowTitle(program.mainWindow()), QStringLiteral("Livorada"));
-        program.click({22, 118 + 27 + 11});  // the second topic's caption: "about us.txt"
+        program.click(main_window::captionPoint(2));  // the second topic's caption: "about us.txt"
         program.moveTo({500, 300});
         program.press(3);  // gives the text area the keyboard, without a move
         program.release(3);

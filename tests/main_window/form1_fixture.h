@@ -2,6 +2,7 @@
 
 #include "controls_reader.h"
 #include "recording_services.h"
+#include "topic_table.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -10,6 +11,11 @@
 
 #include <QTest>
 #include <memory>
+
+// The topics the window has a single place for, and their captions, as the
+// topic table has them.
+inline QString pictureCaption() { return TopicTable::captionName(TopicTable::PictureTopic); }
+inline QString joinCaption() { return TopicTable::captionName(TopicTable::JoinTopic); }
 
 // A window's controls, as the tests read them by name.
 template <class Window>

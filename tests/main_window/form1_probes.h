@@ -46,6 +46,17 @@ inline QString stateView(Form1Fixture &f)
     return {};
 }
 
+// The view a topic of the table brings up, named as contentView names it.
+inline QString topicView(TopicNumber topic)
+{
+    switch (TopicTable::kind(topic).value()) {
+    case TopicKind::Picture: return QStringLiteral("picture");
+    case TopicKind::Text: return QStringLiteral("text");
+    case TopicKind::JoinForm: return QStringLiteral("join form");
+    }
+    return {};
+}
+
 // The text area's text as it holds it, its lines joined by LF: the lines
 // its paragraphs hold one below the other, and a long line that goes on in
 // further paragraphs in one piece again.

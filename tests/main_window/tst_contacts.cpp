@@ -52,9 +52,9 @@ private slots:
     void showOverTopic_data()
     {
         QTest::addColumn<int>("topic");
-        QTest::newRow("picture") << 1;
+        QTest::newRow("picture") << int(TopicTable::PictureTopic);
         QTest::newRow("text") << 7;
-        QTest::newRow("join form") << 12;
+        QTest::newRow("join form") << int(TopicTable::JoinTopic);
     }
     void showOverTopic()
     {
@@ -84,10 +84,10 @@ private slots:
     {
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("content");
-        QTest::newRow("picture") << 1 << "Image4";
+        QTest::newRow("picture") << int(TopicTable::PictureTopic) << "Image4";
         QTest::newRow("text") << 2 << "Memo1";
         QTest::newRow("last text") << 11 << "Memo1";
-        QTest::newRow("join form") << 12 << "Panel2";
+        QTest::newRow("join form") << int(TopicTable::JoinTopic) << "Panel2";
     }
     void topicHidesContacts()
     {
@@ -107,13 +107,13 @@ private slots:
     void joinFormBehindContacts()
     {
         Form1Fixture f;
-        f.clickOn("Label12");
+        f.clickOn(joinCaption());
         f.c().setCaption("Memo2", "Моё сообщение");
         f.services.picks = {"/tmp/анкета.pdf"};
         f.clickOn("SpeedButton8");
         showContacts(f);
         VERIFY_HIDDEN(f.c(), "Panel2");
-        f.clickOn("Label12");
+        f.clickOn(joinCaption());
         VERIFY_SHOWN(f.c(), "Panel2");
         VERIFY_HIDDEN(f.c(), "Panel1");
         COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);

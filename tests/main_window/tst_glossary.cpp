@@ -4,6 +4,7 @@
 #include "form1_fixture.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -21,6 +22,19 @@ QStringList withoutRole(const QString &window, const ControlsReader &controls)
     return missing;
 }
 
+// The names a window's table gives more than one control.
+QStringList repeatedNames(const QString &window, const ControlsReader &controls)
+{
+    QStringList repeated;
+    QSet<QString> seen;
+    for (const QString &name : controls.names()) {
+        if (seen.contains(name))
+            repeated << window + u' ' + name;
+        seen.insert(name);
+    }
+    return repeated;
+}
+
 }  // namespace
 
 class GlossaryTest : public QObject {
@@ -36,6 +50,19 @@ private slots:
                                     + withoutRole(QStringLiteral("Form4"), controlsOf(f.form4));
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no role written as the glossary's: ")
                                                + missing.join(QStringLiteral("; "))));
+    }
+
+    // A name is one control's in its window: a lookup by it can find no
+    // other. (A table with a name twice stops the window's building; this
+    // reads the names as the four tables give them.)
+    void everyNameIsOneControls()
+    {
+        Form1Fixture f;
+        const QStringList repeated = repeatedNames(QStringLiteral("Form1"), f.c())
+                                     + repeatedNames(QStringLiteral("Form2"), controlsOf(f.form2))
+                                     + repeatedNames(QStringLiteral("Form3"), controlsOf(f.form3))
+                                     + repeatedNames(QStringLiteral("Form4"), controlsOf(f.form4));
+        QVERIFY2(repeated.isEmpty(), qPrintable(QStringLiteral("named twice: ") + repeated.join(QStringLiteral("; "))));
     }
 
     // A failure names the control by the short name of its role.

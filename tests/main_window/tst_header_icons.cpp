@@ -10,7 +10,7 @@ void bringUp(Form1Fixture &f, View view)
     switch (view) {
     case View::Picture: break;
     case View::Text: f.clickOn("Label2"); break;
-    case View::Join: f.clickOn("Label12"); break;
+    case View::Join: f.clickOn(joinCaption()); break;
     case View::Contacts:
         f.moveOver("Image6");
         f.clickOn("Image7");

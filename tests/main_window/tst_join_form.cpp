@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <unistd.h>
 
 namespace {
 
@@ -32,7 +31,7 @@ const QString MailSiteOpened = QStringLiteral(
 struct JoinFixture : Form1Fixture {
     JoinFixture()
     {
-        clickOn("Label12");
+        clickOn(joinCaption());
         services.clear();
     }
     void fill(const QString &name, const QString &address, const QString &region)
@@ -56,25 +55,6 @@ struct JoinFixture : Form1Fixture {
     }
 };
 
-// A message text of `character` repeated, topped up with "x", whose mail
-// (with the line the form adds) has a mailto: address of exactly this length.
-QString messageTextFor(qsizetype addressLength, QChar character, const QString &line,
-                       const std::optional<QString> &attachment)
-{
-    const auto addressWith = [&](const QString &text) {
-        return mailtoUri({GroupAddress, Subject, text + "\r\n" + line, attachment}).size();
-    };
-    const qsizetype perCharacter = addressWith(character) - addressWith({});
-    const qsizetype missing = addressLength - addressWith({});
-    return QString(missing / perCharacter, character) + QString(missing % perCharacter, u'x');
-}
-
-// The longest argument Linux passes, without its closing NUL.
-qsizetype longestArgument()
-{
-    return 32 * sysconf(_SC_PAGESIZE) - 1;
-}
-
 QString openBox(const QString &address)
 {
     return QStringLiteral("information: Ваш Email ~") + address + QStringLiteral("~ условно принят!\r")
@@ -97,7 +77,7 @@ private slots:
         JoinFixture f;
         VERIFY_SHOWN(f.c(), "Panel2");
         COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
-        QCOMPARE(f.state().CurrentTopic, TopicNumber(12));
+        QCOMPARE(f.state().CurrentTopic, TopicTable::JoinTopic);
     }
 
     // Every press opens the picker; a cancel keeps the earlier choice, and
@@ -127,7 +107,7 @@ private slots:
         QCOMPARE(f.w("SpeedButton8")->accessibleDescription(),
                  attached.isEmpty() ? QStringLiteral("Не обязательно") : QFileInfo(attached).fileName());
         // Shown again, the form has no attachment, and says so.
-        f.clickOn("Label12");
+        f.clickOn(joinCaption());
         QCOMPARE(f.w("SpeedButton8")->accessibleDescription(), QStringLiteral("Не обязательно"));
     }
 
@@ -148,7 +128,7 @@ private slots:
         f.c().setCaption("Memo2", "Другое сообщение");
         if (!between.isEmpty())
             f.clickOn(between);
-        f.clickOn("Label12");
+        f.clickOn(joinCaption());
         QVERIFY(f.state().AttachPath.isEmpty());
         COMPARE_CAPTION(f.c(), "Memo2", JoinGreeting);
         f.fill("Имя", "a@bcde", "Край");
@@ -327,29 +307,27 @@ private slots:
         QCOMPARE(f.services.log, QStringList({"mail: " + GroupAddress, box}));
     }
 
-    // A message whose mailto: address is longer than one argument may be is
-    // not handed over: the reader is told so, and the form stays as it was.
-    // Up to that length it goes as usual.
+    // A message the mail hand-over cannot carry (here the stand-in's own
+    // limit on the body) is not handed over: the reader is told so, and the
+    // form stays as it was. Up to that length it goes as usual; the form asks
+    // with the body it would send, the line of the fields after the text.
     void mailProgramLength_data()
     {
-        QTest::addColumn<qsizetype>("addressLength");
-        QTest::addColumn<QChar>("character");
+        QTest::addColumn<qsizetype>("bodyLength");
         QTest::addColumn<std::optional<QString>>("attachment");
         QTest::addColumn<bool>("handedOver");
+        const qsizetype longest = RecordingServices().longestBody;
         const std::optional<QString> none;
         const std::optional<QString> file = QStringLiteral("/home/anna/Документы/анкета.pdf");
-        QTest::newRow("Latin, longest") << longestArgument() << QChar(u'a') << none << true;
-        QTest::newRow("Latin, one over") << longestArgument() + 1 << QChar(u'a') << none << false;
-        QTest::newRow("Cyrillic, longest") << longestArgument() << QChar(u'ж') << none << true;
-        QTest::newRow("Cyrillic, one over") << longestArgument() + 1 << QChar(u'ж') << none << false;
-        QTest::newRow("with an attachment, longest") << longestArgument() << QChar(u'ж') << file << true;
-        QTest::newRow("with an attachment, one over") << longestArgument() + 1 << QChar(u'ж') << file << false;
-        QTest::newRow("twice as long") << 2 * longestArgument() << QChar(u'ж') << none << false;
+        QTest::newRow("longest") << longest << none << true;
+        QTest::newRow("one over") << longest + 1 << none << false;
+        QTest::newRow("with an attachment, longest") << longest << file << true;
+        QTest::newRow("with an attachment, one over") << longest + 1 << file << false;
+        QTest::newRow("twice as long") << 2 * longest << none << false;
     }
     void mailProgramLength()
     {
-        QFETCH(qsizetype, addressLength);
-        QFETCH(QChar, character);
+        QFETCH(qsizetype, bodyLength);
         QFETCH(std::optional<QString>, attachment);
         QFETCH(bool, handedOver);
         JoinFixture f;
@@ -357,8 +335,7 @@ private slots:
             f.attach(attachment);
         f.fill("Анна", "anna@example.com", "Ольховка");
         const QString line = QStringLiteral("Анна anna@example.com Ольховка");
-        const QString text = messageTextFor(addressLength, character, line, attachment);
-        QCOMPARE(mailtoUri({GroupAddress, Subject, text + "\r\n" + line, attachment}).size(), addressLength);
+        const QString text(bodyLength - qsizetype(QStringLiteral("\r\n").size() + line.size()), u'ж');
         f.c().setCaption("Memo2", text);
         auto *message = f.c().get<QPlainTextEdit>("Memo2");
         message->moveCursor(QTextCursor::Start);

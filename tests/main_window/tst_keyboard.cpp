@@ -72,7 +72,7 @@ void bringUp(Form1Fixture &f, View view)
     switch (view) {
     case View::Picture: return;
     case View::Text: f.clickOn("Label3"); return;
-    case View::Join: f.clickOn("Label12"); return;
+    case View::Join: f.clickOn(joinCaption()); return;
     case View::Contacts: f.moveOver("Image6"); f.clickOn("Image7"); return;
     }
 }
@@ -203,13 +203,14 @@ private slots:
         QTest::newRow("Tab alone") << QList<Qt::Key>{} << 1 << 1 << TopicTable::title(1) << "picture";
         QTest::newRow("Down twice") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down} << 3 << 1 << TopicTable::title(3) << "picture";
         QTest::newRow("Up at the top") << QList<Qt::Key>{Qt::Key_Up} << 1 << 1 << TopicTable::title(1) << "picture";
-        QTest::newRow("End") << QList<Qt::Key>{Qt::Key_End} << 12 << 1 << TopicTable::title(12) << "picture";
-        QTest::newRow("Down at the bottom") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Down} << 12 << 1 << TopicTable::title(12)
-                                            << "picture";
+        const int last = TopicTable::Last;
+        QTest::newRow("End") << QList<Qt::Key>{Qt::Key_End} << last << 1 << TopicTable::title(last) << "picture";
+        QTest::newRow("Down at the bottom") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Down} << last << 1
+                                            << TopicTable::title(last) << "picture";
         QTest::newRow("End, Home") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Home} << 1 << 1 << TopicTable::title(1) << "picture";
         QTest::newRow("Down, Return") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Return} << 2 << 2 << TopicTable::title(2) << "text";
-        QTest::newRow("End, Space") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Space} << 12 << 12 << TopicTable::title(12)
-                                    << "join form";
+        QTest::newRow("End, Space") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Space} << last << last
+                                    << TopicTable::title(last) << topicView(TopicNumber(last));
         QTest::newRow("Escape") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Escape} << 2 << 1 << TopicTable::title(2) << "picture";
     }
     void menuKeys()
@@ -406,7 +407,7 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->role(), QAccessible::List);
         QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("Основное меню"));
-        QCOMPARE(menu->childCount(), 12);
+        QCOMPARE(menu->childCount(), TopicTable::Last);
         const auto selected = [&] {
             QList<int> topics;
             for (int i = 0; i < menu->childCount(); ++i) {
@@ -448,8 +449,11 @@ private slots:
                                                   + ". Далее картинка с целями группы. Беречь природу родного края. "
                                                     "Сохранять память и историю. Возрождать народные ремёсла. "
                                                     "Помогать молодёжи найти себя. Объединять неравнодушных людей.";
-        QTest::newRow("join form") << "Menu" << QList<Qt::Key>{Qt::Key_End, Qt::Key_Enter}
-                                   << TopicTable::title(12) + ". Далее анкета для вступления.";
+        QList<Qt::Key> toJoinForm{Qt::Key_Home};
+        for (TopicNumber topic = TopicTable::First; topic < TopicTable::JoinTopic; ++topic)
+            toJoinForm << Qt::Key_Down;
+        QTest::newRow("join form") << "Menu" << toJoinForm + QList<Qt::Key>{Qt::Key_Enter}
+                                   << TopicTable::title(TopicTable::JoinTopic) + ". Далее анкета для вступления.";
         QTest::newRow("contacts") << "ContactsIcon" << QList<Qt::Key>{Qt::Key_Return}
                                   << "Контакты. " + Contacts[0].name + ", Электронная почта " + Contacts[0].mail;
         QTest::newRow("moves alone") << "Menu" << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down} << "";

@@ -15,9 +15,9 @@ enum class View { Picture, Text, Join, Contacts, TextAfterContacts };
 TopicNumber bringUp(Form1Fixture &f, View view)
 {
     switch (view) {
-    case View::Picture: return 1;
+    case View::Picture: return TopicTable::PictureTopic;
     case View::Text: f.clickOn("Label3"); return 3;
-    case View::Join: f.clickOn("Label12"); return 12;
+    case View::Join: f.clickOn(joinCaption()); return TopicTable::JoinTopic;
     case View::Contacts:
         f.moveOver("Image6");
         f.clickOn("Image7");
@@ -71,7 +71,7 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::newRow("picture, bar 2") << View::Picture << 2;
         QTest::newRow("join form, bar 11") << View::Join << 11;
-        QTest::newRow("text, bar 12") << View::Text << 12;
+        QTest::newRow("text, the last bar") << View::Text << int(TopicTable::Last);
         QTest::newRow("contacts, bar 1") << View::Contacts << 1;
         QTest::newRow("contacts, bar 7") << View::Contacts << 7;
     }
@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::newRow("join form, bar 2") << View::Join << 2;
         QTest::newRow("picture, bar 7") << View::Picture << 7;
-        QTest::newRow("text, bar 12") << View::Text << 12;
+        QTest::newRow("text, the last bar") << View::Text << int(TopicTable::Last);
     }
     void clickAfterAJumpNamesTheTopic()
     {
@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("picture, caption 9") << View::Picture << 9 << true;
         QTest::newRow("text, caption 1") << View::Text << 1 << true;
         QTest::newRow("contacts, caption 4") << View::Contacts << 4 << false;
-        QTest::newRow("contacts, caption 12") << View::Contacts << 12 << false;
+        QTest::newRow("contacts, the last caption") << View::Contacts << int(TopicTable::Last) << false;
         QTest::newRow("after contacts, caption 2") << View::TextAfterContacts << 2 << false;
     }
     void captionPreviewsTitle()
@@ -159,11 +159,11 @@ private slots:
         QTest::addColumn<bool>("onHoverBar");
         QTest::addColumn<QString>("content");
         QTest::newRow("caption 6") << View::Picture << 6 << false << "text";
-        QTest::newRow("hover bar 12") << View::Text << 12 << true << "join form";
+        QTest::newRow("join form's hover bar") << View::Text << int(TopicTable::JoinTopic) << true << "join form";
         QTest::newRow("contacts, caption 6") << View::Contacts << 6 << false << "text";
-        QTest::newRow("contacts, caption 1") << View::Contacts << 1 << false << "picture";
-        QTest::newRow("contacts, hover bar 12") << View::Contacts << 12 << true << "join form";
-        QTest::newRow("contacts, hover bar 1") << View::Contacts << 1 << true << "picture";
+        QTest::newRow("contacts, the picture's caption") << View::Contacts << int(TopicTable::PictureTopic) << false << "picture";
+        QTest::newRow("contacts, join form's hover bar") << View::Contacts << int(TopicTable::JoinTopic) << true << "join form";
+        QTest::newRow("contacts, the picture's hover bar") << View::Contacts << int(TopicTable::PictureTopic) << true << "picture";
     }
     void clickSelects()
     {

@@ -13,11 +13,11 @@ private slots:
     void firstState()
     {
         Form1Fixture f;
-        QCOMPARE(f.state().HoverTopic, TopicNumber(1));
-        QCOMPARE(f.state().CurrentTopic, TopicNumber(1));
-        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(1));
+        QCOMPARE(f.state().HoverTopic, TopicTable::First);
+        QCOMPARE(f.state().CurrentTopic, TopicTable::First);
+        COMPARE_CAPTION(f.c(), "Label13", TopicTable::title(TopicTable::First));
         for (const char *bar : {"Image9", "Image10"}) {
-            QCOMPARE(f.w(bar)->pos(), QPoint(12, 118));
+            QCOMPARE(f.w(bar)->pos(), QPoint(TopicTable::BarLeft, *TopicTable::barTop(TopicTable::First)));
             VERIFY_SHOWN(f.c(), bar);
         }
         VERIFY_SHOWN(f.c(), "Image4");

@@ -21,7 +21,7 @@ struct TextAreaFixture : Form1Fixture {
     // Brings up the view that shows the text area, with SomeText in it.
     explicit TextAreaFixture(const QString &area) : area(area)
     {
-        clickOn(area == "Memo1" ? "Label2" : "Label12");
+        clickOn(area == "Memo1" ? QStringLiteral("Label2") : joinCaption());
         c().setCaption(area, SomeText);
         services.clear();
     }

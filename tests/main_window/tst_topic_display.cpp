@@ -16,9 +16,9 @@ enum class View { Picture, Text, Join, Contacts };
 void bringUp(Form1Fixture &f, View view)
 {
     switch (view) {
-    case View::Picture: f.clickOn("Label1"); break;
+    case View::Picture: f.clickOn(pictureCaption()); break;
     case View::Text: f.clickOn("Label3"); break;
-    case View::Join: f.clickOn("Label12"); break;
+    case View::Join: f.clickOn(joinCaption()); break;
     case View::Contacts:
         f.moveOver("Image6");
         f.clickOn("Image7");
@@ -51,9 +51,9 @@ private slots:
             View view;
         } views[] = {{"picture", View::Picture}, {"text", View::Text}, {"join form", View::Join}, {"contacts", View::Contacts}};
         for (const auto &from : views) {
-            QTest::addRow("%s to picture", from.name) << from.view << 1 << "picture";
+            QTest::addRow("%s to picture", from.name) << from.view << int(TopicTable::PictureTopic) << "picture";
             QTest::addRow("%s to text", from.name) << from.view << 4 << "text";
-            QTest::addRow("%s to join form", from.name) << from.view << 12 << "join form";
+            QTest::addRow("%s to join form", from.name) << from.view << int(TopicTable::JoinTopic) << "join form";
         }
     }
     void eachKindFromEachView()
@@ -89,13 +89,13 @@ private slots:
         QTest::addColumn<bool>("contacts");
         QTest::addColumn<int>("pointed");
         QTest::addColumn<bool>("keepCurrent");
-        QTest::newRow("picture again") << 1 << false << 7 << true;
+        QTest::newRow("picture again") << int(TopicTable::PictureTopic) << false << 7 << true;
         QTest::newRow("text again") << 3 << false << 1 << true;
-        QTest::newRow("join form again") << 12 << false << 4 << true;
+        QTest::newRow("join form again") << int(TopicTable::JoinTopic) << false << 4 << true;
         QTest::newRow("text again, contacts up") << 3 << true << 9 << true;
         QTest::newRow("pointed text, contacts up") << 1 << true << 9 << false;
-        QTest::newRow("pointed join form, contacts up") << 1 << true << 12 << false;
-        QTest::newRow("pointed picture, contacts up") << 5 << true << 1 << false;
+        QTest::newRow("pointed join form, contacts up") << 1 << true << int(TopicTable::JoinTopic) << false;
+        QTest::newRow("pointed picture, contacts up") << 5 << true << int(TopicTable::PictureTopic) << false;
     }
     void showTopicLeavesMenuAlone()
     {
@@ -175,7 +175,7 @@ private slots:
         ProgramFolder folder;
         QVERIFY(folder.writeAll());
         Form1Fixture f(folder.programFile());
-        f.clickOn("Label12");
+        f.clickOn(joinCaption());
         const QStringList typed = {"Ivanov", "reader@example.org", "Krutoyar"};
         for (int i = 0; i < 3; ++i)
             QTest::keyClicks(f.c().get<QLineEdit>(QStringLiteral("Edit%1").arg(i + 1)), typed[i]);
@@ -190,7 +190,7 @@ private slots:
 
         if (viaOtherTopic)
             f.clickOn("Label2");
-        f.clickOn("Label12");
+        f.clickOn(joinCaption());
         COMPARE_CAPTION(f.c(), "Memo2", Greeting);
         QCOMPARE(message->document()->blockCount(), 1);
         QVERIFY(f.state().AttachPath.isEmpty());

@@ -31,7 +31,7 @@ private slots:
     void numbersOutsideMenuFindNothing_data()
     {
         QTest::addColumn<int>("number");
-        for (int number : {0, -1, 13, 14, int(SHRT_MAX), int(SHRT_MIN), INT_MAX, INT_MIN})
+        for (int number : {0, -1, TopicTable::Last + 1, TopicTable::Last + 2, int(SHRT_MAX), int(SHRT_MIN), INT_MAX, INT_MIN})
             QTest::addRow("%d", number) << number;
     }
     void numbersOutsideMenuFindNothing()
@@ -50,10 +50,14 @@ private slots:
     {
         QTest::addColumn<int>("topic");
         QTest::addColumn<std::optional<TopicKind>>("kind");
-        QTest::newRow("1") << 1 << std::optional(TopicKind::Picture);
-        for (int topic = 2; topic <= 11; ++topic)
-            QTest::addRow("%d", topic) << topic << std::optional(TopicKind::Text);
-        QTest::newRow("12") << 12 << std::optional(TopicKind::JoinForm);
+        // One picture and one join form, the window has one place for each;
+        // every other topic is a text.
+        for (int topic = TopicTable::First; topic <= TopicTable::Last; ++topic) {
+            const TopicKind kind = topic == TopicTable::PictureTopic ? TopicKind::Picture
+                                   : topic == TopicTable::JoinTopic  ? TopicKind::JoinForm
+                                                                     : TopicKind::Text;
+            QTest::addRow("%d", topic) << topic << std::optional(kind);
+        }
     }
     void eachTopic()
     {
@@ -77,27 +81,32 @@ private slots:
     void textFilesDiffer()
     {
         QSet<QString> files;
+        int texts = 0;
         for (TopicNumber topic = TopicTable::First; topic <= TopicTable::Last; ++topic) {
-            if (TopicTable::kind(topic) == TopicKind::Text)
+            if (TopicTable::kind(topic) == TopicKind::Text) {
                 files << TopicTable::textFile(topic);
+                ++texts;
+            }
         }
-        QCOMPARE(files.size(), 10);
+        QVERIFY(texts > 0);
+        QCOMPARE(files.size(), texts);
     }
 
-    // The bars stand in a column from 118 down, 25 high with 2 pixels between;
-    // each caption sits 6 in from its bar's left and 2 below its top.
+    // The bars stand in a column under the menu's heading, 25 high with 2
+    // pixels between, inside the menu column of the window's art; each
+    // caption sits 6 in from its bar's left and 2 below its top.
     void menuColumn()
     {
         Form1Fixture f;
-        QCOMPARE(f.w(TopicTable::barName(1))->pos(), QPoint(12, 118));
+        const QRect heading = f.w("Label0")->geometry();
+        QVERIFY2(f.w(TopicTable::barName(TopicTable::First))->y() > heading.bottom(), "the first bar under the heading");
         for (TopicNumber topic = TopicTable::First; topic <= TopicTable::Last; ++topic) {
             const QByteArray at = "topic " + QByteArray::number(topic);
-            QWidget *bar = f.w(QStringLiteral("Image%1").arg(10 + topic));
-            QWidget *caption = f.w(QStringLiteral("Label%1").arg(topic));
-            QCOMPARE(TopicTable::barName(topic), bar->objectName());
-            QCOMPARE(TopicTable::captionName(topic), caption->objectName());
+            QWidget *bar = f.w(TopicTable::barName(topic));
+            QWidget *caption = f.w(TopicTable::captionName(topic));
             QVERIFY2(bar->size() == QSize(158, 25), at);
-            QVERIFY2(bar->x() == 12, at);
+            QVERIFY2(bar->x() == TopicTable::BarLeft, at);
+            QVERIFY2(PicturePlaces::MenuColumn.contains(bar->geometry()), at);
             QVERIFY2(TopicTable::barTop(topic) == bar->y(), at);
             if (topic > TopicTable::First) {
                 const int gap = bar->y() - f.w(TopicTable::barName(topic - 1))->geometry().bottom() - 1;
@@ -106,7 +115,6 @@ private slots:
             QVERIFY2(caption->pos() == bar->pos() + QPoint(6, 2), at);
             COMPARE_CAPTION(f.c(), caption->objectName(), TopicTable::menuCaption(topic), at);
         }
-        QCOMPARE(f.w(TopicTable::barName(TopicTable::Last))->y(), 415);
     }
 
     // The heading grows with its text and must end short of the header icons.

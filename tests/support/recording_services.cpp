@@ -1,7 +1,5 @@
 #include "recording_services.h"
 
-#include "mail/mailto_uri.h"
-
 #include <QDialog>
 
 namespace {
@@ -94,7 +92,7 @@ void RecordingServices::reportError(const QString &message)
 
 bool RecordingServices::canSendMail(const MailMessage &message)
 {
-    return canHandOver(mailtoMessageFor(message));
+    return message.body.size() <= longestBody;
 }
 
 bool RecordingServices::canReadAttachment(const MailMessage &)

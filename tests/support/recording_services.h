@@ -45,6 +45,9 @@ public:
     QList<std::optional<QString>> picks;  // consumed in order; empty list: cancelled
     QList<TopLevelWindow> windows;
     int mailResult = 0;  // the mail program's answer: 0 handed over, else failed
+    // The longest body, in characters, that the stand-in takes a message
+    // with: a limit of its own, far short of any real hand-over's.
+    qsizetype longestBody = 4096;
     bool attachmentReadable = true;  // whether the attachment, if any, is there to be read
     // Runs while a window is "shown modally"; it may fill in and press its
     // controls. Without it the window closes at once.
