@@ -183,10 +183,11 @@ void KeyboardRound::MenuKeyChoose()
         announce(Form1Texts::pictureShownAnnouncement(title, aims), QStringLiteral("Image4"));
         return;
     }
-    if (kind == TopicKind::JoinForm)
+    if (kind == TopicKind::JoinForm) {
         announce(Form1Texts::topicShownAnnouncement(title, Form1Texts::FormFollows), QStringLiteral("Edit1"));
-    else
+    } else {
         announce(Form1Texts::topicShownAnnouncement(title, Form1Texts::TextFollows), QStringLiteral("Memo1"));
+    }
 }
 
 // Enter on the contacts icon shows them, and a screen reader hears the first

@@ -78,5 +78,7 @@ private:
     std::unique_ptr<ContactsPanel> contacts_;
     std::unique_ptr<DocumentChooser> chooser_;
     std::unique_ptr<KeyboardRound> keyboard_;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     bool descriptionTold_ = false;  // at the window's first coming to the front
+#endif
 };

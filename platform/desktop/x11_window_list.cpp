@@ -135,9 +135,10 @@ std::vector<xcb_window_t> listedProgramWindows(xcb_connection_t *connection, xcb
             listed.push_back(ids[i]);
     }
     std::vector<xcb_window_t> marked = markedAmong(connection, listed, mark);
-    if (marked.size() != size_t(xcb_get_property_value_length(reply.get()) / 4))
+    if (marked.size() != size_t(xcb_get_property_value_length(reply.get()) / 4)) {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, list, XCB_ATOM_WINDOW, 32,
                             uint32_t(marked.size()), marked.data());
+    }
     return marked;
 }
 

@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::addColumn<QPoint>("field");
         QTest::newRow("text topic") << 2 << TextArea;
-        QTest::newRow("join form") << int(TopicCount) << InNameField;
+        QTest::newRow("join form") << int(JoinTopic) << InNameField;
     }
     void restsAndWakes()
     {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr QSize MainSize{882, 451};
 constexpr int TextTopic = 2;
-constexpr int JoinTopic = TopicCount;
 
 struct Field {
     const char *name;

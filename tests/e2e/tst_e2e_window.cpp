@@ -1,5 +1,6 @@
 // The main window as the desktop shows it: size, place, frame, pictures,
 // icons, drag and exit; a second copy refused.
+#include "main_window_look.h"
 #include "panels.h"
 #include "program_session.h"
 #include "program_test.h"
@@ -44,8 +45,9 @@ private slots:
         QVERIFY2(isLightBlue(at(3, 200)), qPrintable(describe(at(3, 200))));
         QVERIFY2(isWhite(at(200, 420)), qPrintable(describe(at(200, 420))));
         QVERIFY2(isGreen(at(160, 130)), qPrintable(describe(at(160, 130))));
-        for (int k = 2; k <= 12; ++k) {
-            const QColor bar = at(160, 118 + 27 * (k - 1) + 12);
+        // Every bar but the first topic's, which is shown.
+        for (TopicNumber k = TopicTable::First + 1; k <= TopicTable::Last; ++k) {
+            const QColor bar = at(160, main_window::barTop(k) + 12);
             QVERIFY2(isOrange(bar), qPrintable(QStringLiteral("bar %1: %2").arg(k).arg(describe(bar))));
         }
     }
