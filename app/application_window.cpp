@@ -1,8 +1,8 @@
 #include "application_window.h"
 
+#include "desktop/x11_requests.h"
 #include "desktop/x11_window_list.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 #include <xcb/xcb.h>
 
@@ -12,7 +12,8 @@ void createApplicationWindow(QWindow &window, const QString &title)
     window.setTitle(title);
     window.create();
     markAsProgramWindow(window);
-    // Another copy that starts right now must already see it.
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        xcb_flush(x11->connection());
+    // Another copy that starts right now must already see it. A platform
+    // other than X11 (offscreen) has no connection to flush.
+    if (xcb_connection_t *connection = x11::connection())
+        xcb_flush(connection);
 }

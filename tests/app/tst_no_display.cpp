@@ -1,6 +1,7 @@
 // Without a display, with a display that lacks the screen asked for, or with
 // a platform plugin that cannot start, the program says so and ends with an
-// error, instead of aborting inside the toolkit. Runs on an X server of its own (DISPLAY) for the missing screen.
+// error, instead of aborting inside the toolkit; on another platform that
+// starts, it runs. Runs on an X server of its own (DISPLAY) for the missing screen.
 #include <QProcess>
 #include <QTest>
 
@@ -48,6 +49,34 @@ private slots:
         // After what Qt itself said, if anything.
         const QString sentence = "Livorada: " + message + "; the program needs a graphical desktop.";
         QVERIFY2(said.startsWith(sentence) || said.contains(u'\n' + sentence), qPrintable(said));
+    }
+
+    // A platform other than X11 that starts (a reader's choice) runs the
+    // program without the X11 parts: the start used to end in a crash at once,
+    // flushing an X connection that platform does not have.
+    void runsOnAnotherPlatform_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("offscreen") << "offscreen";
+        QTest::newRow("minimal") << "minimal";
+    }
+    void runsOnAnotherPlatform()
+    {
+        QFETCH(QString, platform);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", platform);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(LIVORADA_PROGRAM), {});
+        QVERIFY(program.waitForStarted(10000));
+        // Still running a while later: what this checks is that it did not end.
+        const bool ended = program.waitForFinished(3000);
+        QVERIFY2(!ended, qPrintable(QStringLiteral("ended with %1 (%2): %3")
+                                        .arg(program.exitCode())
+                                        .arg(program.exitStatus() == QProcess::CrashExit ? "crashed" : "exited")
+                                        .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
     }
 };
 
