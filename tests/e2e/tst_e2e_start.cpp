@@ -33,6 +33,9 @@
 namespace {
 
 const QSize MainSize(882, 451);
+// The largest scale at which the main window (882 wide) and the chooser (560
+// high), with room for a frame (890x600), fit the tests' 1280x1024 screen.
+constexpr double ScaleThatFits = std::min(1280.0 / 890, 1024.0 / 600);
 
 // A copy of the program under another file name, in a folder of its own.
 QString copyOfProgram(const QString &folder, const QString &name)
@@ -301,7 +304,7 @@ private slots:
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("value");
         QTest::addColumn<double>("scale");
-        const double fits = std::min(1280.0 / 890, 1024.0 / 600);
+        const double fits = ScaleThatFits;
         QTest::newRow("Xft.dpi 120") << "120" << "" << "" << 1.25;
         QTest::newRow("Xft.dpi 144, the main window too wide") << "144" << "" << "" << fits;
         QTest::newRow("Xft.dpi 168") << "168" << "" << "" << fits;
@@ -339,7 +342,7 @@ private slots:
         QTest::addColumn<QStringList>("changed");  // what must be among the changes
         QTest::addColumn<double>("scale");
         QTest::addColumn<QString>("startupId");  // a launcher's name for the start, if any
-        const double fits = std::min(1280.0 / 868, 1024.0 / 600);
+        const double fits = ScaleThatFits;
         QTest::newRow("platform chosen") << "" << QStringList{"setenv QT_QPA_PLATFORM"} << 1.0 << "";
         QTest::newRow("platform chosen, scale lowered")
             << "168" << QStringList{"setenv QT_QPA_PLATFORM", "setenv QT_SCALE_FACTOR"} << fits << "";

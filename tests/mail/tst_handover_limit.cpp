@@ -52,7 +52,7 @@ private slots:
         QTest::newRow("with an attachment, longest") << longestArgument() << QChar(u'ж') << file << true;
         QTest::newRow("with an attachment, one over") << longestArgument() + 1 << QChar(u'ж') << file << false;
         QTest::newRow("twice as long") << 2 * longestArgument() << QChar(u'ж') << none << false;
-        QTest::newRow("short") << qsizetype(200) << QChar(u'ж') << file << true;
+        QTest::newRow("short") << qsizetype(400) << QChar(u'ж') << file << true;
     }
     void limitOfOneArgument()
     {
