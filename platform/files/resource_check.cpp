@@ -73,12 +73,13 @@ std::optional<QString> entryFlaw(const Bytes &bytes, qint64 at, quint16 flags, q
     const qint64 length = bytes.u32(at);
     const uchar *packed = bytes.at(at + 4);
     std::optional<quint64> unpacked;
-    if (flags == ZlibPacked && length >= 4)
+    if (flags == ZlibPacked && length >= 4) {
         unpacked = qFromBigEndian<quint32>(packed);  // the size qUncompress is told
-    else if (flags == ZstdPacked)
+    } else if (flags == ZstdPacked) {
         unpacked = zstdContentSize(packed, length);
-    else if (flags == 0)
+    } else if (flags == 0) {
         return std::nullopt;
+    }
     if (!unpacked)
         return QStringLiteral("A packed entry does not tell its size");
     if (*unpacked > quint64(largestEntry))
