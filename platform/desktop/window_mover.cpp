@@ -34,6 +34,38 @@ void bringBackIfLost(QWidget *window)
         window->move(monitors::placeWithin(nearest->availableGeometry(), frame.topLeft(), frame.size()));
 }
 
+// How long after a drag the window manager's last moves of the window may
+// still come in: a slow machine sees the button up before them.
+constexpr int SettleMs = 500;
+
+// Looks at where a drag left the window at once and again at each move of
+// it that comes in while the drag settles; the next drag ends it.
+class SettleWatch : public QObject {
+public:
+    explicit SettleWatch(QWidget *window) : QObject(window), window_(window)
+    {
+        delete current_.data();
+        current_ = this;
+        window->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { bringBackIfLost(window_); });
+        QTimer::singleShot(SettleMs, this, [this] { deleteLater(); });
+    }
+
+    static void end() { delete current_.data(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Move)
+            QTimer::singleShot(0, this, [this] { bringBackIfLost(window_); });
+        return false;
+    }
+
+private:
+    static inline QPointer<SettleWatch> current_;
+    QWidget *window_;
+};
+
 // One press of a drag surface, from the press until the button goes up.
 // Should that release be lost, the next press, or a move without the button,
 // ends it as well. While the button is held the pointer's moves are the move's
@@ -46,6 +78,7 @@ public:
     {
         if (current_)
             current_->finish();
+        SettleWatch::end();
         current_ = this;
         qApp->installEventFilter(this);
         buttonCheck_.setInterval(ButtonCheckMs);
@@ -160,7 +193,7 @@ private:
         qApp->removeEventFilter(this);
         // Once the window manager's last move of it has come in.
         if (stage_ != Stage::Waiting && window_)
-            QTimer::singleShot(0, window_, [window = window_] { bringBackIfLost(window); });
+            new SettleWatch(window_);
         if (window_ && QWidget::mouseGrabber() == window_)
             window_->releaseMouse();
         if (current_ == this)

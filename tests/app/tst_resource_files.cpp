@@ -122,18 +122,6 @@ bool damageFile(const QString &file, Damage damage)
     }
 }
 
-// A copy of the built program folder (the executable, both resource files,
-// the texts), readable by anyone.
-bool copyProgramFolder(const QString &to)
-{
-    const QString from = QFileInfo(QStringLiteral(LIVORADA_PROGRAM)).absolutePath();
-    if (QProcess::execute(QStringLiteral("cp"), {"-R", "--", from + "/.", to}) != 0)
-        return false;
-    return QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                         | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
-                                         | QFileDevice::ExeGroup);
-}
-
 // The program's main window at scale 2, once its process shows one.
 std::optional<QString> mainWindowOf(const QProcess &process)
 {
@@ -185,10 +173,11 @@ private slots:
         QFETCH(Damage, damage);
         QTemporaryDir folder;
         QVERIFY(copyProgramFolder(folder.path()));
+        QVERIFY(QFile::copy(QStringLiteral(LIVORADA_DEJAVU_ONLY_FONTS), folder.path() + QStringLiteral("/fonts.conf")));
         const QString damaged = folder.path() + u'/' + file;
         QVERIFY(damageFile(damaged, damage));
 
-        ProgramSession program(environment());
+        ProgramSession program(environment(folder.path()));
         program.process().setProcessChannelMode(QProcess::ForwardedOutputChannel);
         if (damage == Damage::Unreadable && ::geteuid() == 0)
             program.process().setChildProcessModifier(becomeNobody);  // root would read it anyway
@@ -214,8 +203,9 @@ private slots:
         QFETCH(Damage, damage);
         QTemporaryDir folder;
         QVERIFY(copyProgramFolder(folder.path()));
+        QVERIFY(QFile::copy(QStringLiteral(LIVORADA_DEJAVU_ONLY_FONTS), folder.path() + QStringLiteral("/fonts.conf")));
 
-        ProgramSession program(environment());
+        ProgramSession program(environment(folder.path()));
         program.process().setProcessChannelMode(QProcess::ForwardedOutputChannel);
         program.process().start(folder.path() + "/Livorada", {});
         const std::optional<QString> window = mainWindowOf(program.process());
@@ -257,11 +247,13 @@ private:
         }
     }
 
-    QProcessEnvironment environment() const
+    // The fonts' configuration goes with the copy of the program folder,
+    // where the user the program may run as can read it.
+    QProcessEnvironment environment(const QString &folder) const
     {
         QProcessEnvironment environment = desktop.environment();
         environment.insert("QT_SCALE_FACTOR", "2");
-        environment.insert("FONTCONFIG_FILE", QStringLiteral(LIVORADA_DEJAVU_ONLY_FONTS));
+        environment.insert("FONTCONFIG_FILE", folder + QStringLiteral("/fonts.conf"));
         return environment;
     }
 

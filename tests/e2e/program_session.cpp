@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -353,6 +355,16 @@ QString artefactsFolder()
     const QString folder = root + u'/' + QCoreApplication::applicationName() + u'-' + wm;
     QDir().mkpath(folder);
     return folder;
+}
+
+bool copyProgramFolder(const QString &to)
+{
+    const QString from = QFileInfo(QStringLiteral(LIVORADA_PROGRAM)).absolutePath();
+    if (QProcess::execute(QStringLiteral("cp"), {"-R", "--", from + "/.", to}) != 0)
+        return false;
+    return QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                         | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                         | QFileDevice::ExeGroup);
 }
 
 ProgramSession::ProgramSession(const QProcessEnvironment &environment, const QString &program,

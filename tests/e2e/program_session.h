@@ -53,6 +53,12 @@ private:
     QString mainWindow_;
 };
 
+// Copies the built program folder (the executable, both resource files, the
+// texts) into the folder `to`, made readable by anyone: a test that runs the
+// program as another user cannot reach the build folder where it lies under
+// root's home.
+bool copyProgramFolder(const QString &to);
+
 // Runs the program with the arguments to its end (bounded), its output passed
 // on; whether it ended well.
 bool runs(const QString &program, const QStringList &arguments);

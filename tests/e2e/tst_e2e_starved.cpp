@@ -7,6 +7,7 @@
 #include "program_session.h"
 #include "recording_desktop.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -52,7 +53,11 @@ private slots:
 #endif
         if (limit == Limit::Processes && getuid() != 0)
             QSKIP("only root can start the program as a user with no other process");
-        ProgramSession program(desktop.environment());
+        // That user reaches the program in a copy of its folder, the build's
+        // lying maybe under root's home.
+        QTemporaryDir folder;
+        QVERIFY(copyProgramFolder(folder.path()));
+        ProgramSession program(desktop.environment(), folder.path() + QStringLiteral("/Livorada"));
         program.process().setChildProcessModifier([limit, value, user = loneUser()] {
             const rlimit low{value, value};
             if (limit == Limit::AddressSpace) {
@@ -66,7 +71,7 @@ private slots:
         QVERIFY(program.start());
 
         // Topics: the aims picture, a text, the join form.
-        for (const int topic : {1, 2, 12}) {
+        for (const int topic : {int(TopicTable::PictureTopic), 2, main_window::JoinTopic}) {
             program.moveTo(main_window::captionPoint(topic));
             program.click(main_window::captionPoint(topic));
             const bool selected = waitUntil([&] {
