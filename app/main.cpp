@@ -24,6 +24,7 @@
 #include "unit3.h"
 #include "unit4.h"
 #include "window_placement.h"
+#include "work_beside.h"
 
 #include <QScreen>
 #include <QWindow>
@@ -54,6 +55,11 @@ int main(int argc, char *argv[])
     }
     // The main window is the widest, the chooser the highest.
     fitScaleToScreen(PicturePlaces::MainWindow.expandedTo(PicturePlaces::ChooserWindow));
+    // Where threads are scarce, Qt from 6.8 on paints large images on the
+    // painting thread itself rather than in a pool of its own whose threads
+    // might not start (before, it used the pool readied below).
+    if (WorkBeside::threadsScarce() && !qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
+        qputenv("QT_NO_GUI_THREADPOOL", "1");
 
     if (!readyPaintingPool()) {
         std::fprintf(stderr, "Livorada: the system lets the program start no thread (a limit on its memory or on "
