@@ -55,9 +55,9 @@ int main(int argc, char *argv[])
     }
     // The main window is the widest, the chooser the highest.
     fitScaleToScreen(PicturePlaces::MainWindow.expandedTo(PicturePlaces::ChooserWindow));
-    // Where threads are scarce, Qt from 6.8 on paints large images on the
-    // painting thread itself rather than in a pool of its own whose threads
-    // might not start (before, it used the pool readied below).
+    // Where threads are scarce, Qt's own pool for painting large images (from
+    // 6.8 on; older Qt paints in the global pool readied below) is left out:
+    // its threads might not start, and the painting would wait for them.
     if (WorkBeside::threadsScarce() && !qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
         qputenv("QT_NO_GUI_THREADPOOL", "1");
 
