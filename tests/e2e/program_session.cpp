@@ -323,6 +323,11 @@ void movePointerForClick(QPoint screenPoint)
     movePointer(screenPoint);
 }
 
+bool pressesMayBeLost()
+{
+    return !pointerDisplay().isEmpty();
+}
+
 void answerBox(const QString &box)
 {
     const QRect geometry = windowGeometry(box);

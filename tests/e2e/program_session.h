@@ -87,6 +87,9 @@ QPoint pointerPosition();
 void movePointer(QPoint screenPoint);
 // The pointer brought to a point for a click there (see the definition).
 void movePointerForClick(QPoint screenPoint);
+// Whether the program runs nested (weston's XWayland), where a press can
+// still be lost on its way to the window (see movePointerForClick).
+bool pressesMayBeLost();
 
 // The X display whose keyboard the reader types on (the outer one when nested).
 QString keyboardDisplay();

@@ -108,7 +108,12 @@ private slots:
         QVERIFY(show(view));
         const QPoint before = program->mainGeometry().topLeft();
         windows::dragFrom(*program, point, Delta, button, true);
-        QVERIFY2(waitUntil([&] { return program->mainGeometry().topLeft() == before + Delta; }, 5000),
+        const auto moved = [&] { return program->mainGeometry().topLeft() == before + Delta; };
+        // A drag whose press was lost on the way leaves the window where it
+        // was: nested, it is tried once more.
+        if (!waitUntil(moved, 5000) && pressesMayBeLost() && program->mainGeometry().topLeft() == before)
+            windows::dragFrom(*program, point, Delta, button, true);
+        QVERIFY2(waitUntil(moved, 5000),
                  qPrintable(QStringLiteral("window at %1,%2, from %3,%4")
                                 .arg(program->mainGeometry().x()).arg(program->mainGeometry().y())
                                 .arg(before.x()).arg(before.y())));
