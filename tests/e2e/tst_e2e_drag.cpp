@@ -9,6 +9,7 @@
 #include "windows.h"
 
 #include <QTest>
+#include <functional>
 
 #include <csignal>
 
@@ -40,6 +41,20 @@ private:
     QImage shot() const { return program->screen(); }
     QPoint at() const { return program->mainGeometry().topLeft(); }
 
+    // Clicks at the point and waits (bounded) until the click has shown what
+    // it shows. Nested, where a click can be lost on its way, one that
+    // showed nothing is given once more.
+    bool clickUntil(QPoint point, const std::function<bool()> &shown) const
+    {
+        program->click(point);
+        if (waitUntil(shown, 5000))
+            return true;
+        if (!pressesMayBeLost())
+            return false;
+        program->click(point);
+        return waitUntil(shown, 5000);
+    }
+
     // Brings the view up and waits (bounded) until it shows; false when it did not come.
     bool show(View view) const
     {
@@ -49,20 +64,18 @@ private:
         case View::Text:
         case View::JoinForm: {
             const int topic = view == View::Text ? 2 : JoinTopic;
-            program->click(captionPoint(topic));
-            return waitUntil([&] { return menuLooks(shot(), at()) == expectedMenu(topic); }, 5000);
+            return clickUntil(captionPoint(topic), [&] { return menuLooks(shot(), at()) == expectedMenu(topic); });
         }
         case View::Contacts:
             program->moveTo(Icons[ContactsIcon].hover);
             if (!waitUntil([&] { return iconLook(shot(), at(), Icons[ContactsIcon]) == IconLook::Lit; }, 5000))
                 return false;
-            program->click(Icons[ContactsIcon].hover);
             // The white contacts panel covers the topic picture.
-            return waitUntil([&] {
+            return clickUntil(Icons[ContactsIcon].hover, [&] {
                 const QImage screen = shot();
                 return !pictures::shows(screen, at() + QPoint(320, 116), pictures::artwork("topic1_aims.bmp"))
                     && screen.pixelColor(at() + ContactsSurface) == QColor(Qt::white);
-            }, 5000);
+            });
         }
         return false;
     }
