@@ -7,6 +7,8 @@
 #include "program_session.h"
 #include "recording_desktop.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/resource.h>
@@ -25,6 +27,22 @@ uid_t loneUser()
 }
 
 enum class Limit { AddressSpace, Processes };
+
+// The environment with what the program reads of the build folder, the leak
+// sanitizer's suppressions (a sanitized build reads them at its end), copied
+// into the folder that user reaches.
+QProcessEnvironment readableByThatUser(QProcessEnvironment environment, const QString &folder)
+{
+    static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+    const QString options = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    const QRegularExpressionMatch named = suppressions.match(options);
+    if (named.hasMatch()) {
+        const QString copy = folder + QStringLiteral("/leak_suppressions.txt");
+        if (QFile::copy(named.captured(1), copy))
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), QString(options).replace(named.captured(1), copy));
+    }
+    return environment;
+}
 
 }  // namespace
 
@@ -57,7 +75,8 @@ private slots:
         // lying maybe under root's home.
         QTemporaryDir folder;
         QVERIFY(copyProgramFolder(folder.path()));
-        ProgramSession program(desktop.environment(), folder.path() + QStringLiteral("/Livorada"));
+        ProgramSession program(readableByThatUser(desktop.environment(), folder.path()),
+                               folder.path() + QStringLiteral("/Livorada"));
         program.process().setChildProcessModifier([limit, value, user = loneUser()] {
             const rlimit low{value, value};
             if (limit == Limit::AddressSpace) {
